@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vtl {
+
+// Where time comes from. The host runs on the system clock and drives due
+// timers from its event loop; tests install a ManualClock and advance it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual int64_t ticks() const = 0;           // monotonic milliseconds
+    virtual int64_t wallMilliseconds() const = 0;  // ms since the Unix epoch
+};
+
+void setClock(Clock* clock);  // null: the system clock
+Clock& clock();
+
+class ManualClock : public Clock {
+public:
+    // Installs itself for its lifetime; wall time starts at `wallStartMs`.
+    explicit ManualClock(int64_t wallStartMs = 1767225600000LL /* 2026-01-01 UTC */);
+    ~ManualClock() override;
+    int64_t ticks() const override { return ticks_; }
+    int64_t wallMilliseconds() const override { return wallStart_ + ticks_; }
+    // Moves time forward, firing due timers in order of due time (then of
+    // start) and running posted calls after each, as the event loop would.
+    void advance(int64_t ms);
+
+private:
+    Clock* previous_;
+    int64_t ticks_ = 0;
+    int64_t wallStart_;
+};
+
+// Calls posted to the GUI thread's event loop. Thread-safe.
+void postToLoop(std::function<void()> call);
+// Runs what was posted so far (and what those calls post). Returns the count.
+int runPending();
+// The host installs a wake-up so that its event loop drains the queue
+// (called from any thread after a post).
+void setLoopWakeup(std::function<void()> wakeup);
+
+}  // namespace vtl

@@ -1,0 +1,82 @@
+#pragma once
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vtl {
+
+// Records are written only when their level is at or below g_level.
+// 7 ordinary lines and warnings, 6 errors, 5 tracking.
+extern int g_level;
+
+// Where finished records go. The host picks one (file, stderr); tests capture.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    // line: the whole record without a trailing line break.
+    virtual void write(int level, const std::string& tag, const std::string& line) = 0;
+};
+
+void setLogSink(std::shared_ptr<LogSink> sink);  // null: stderr
+std::shared_ptr<LogSink> logSink();
+
+// One log record, written when it goes out of scope:
+//   vtl::Log(7) << "text";
+// Prefixed records read "<level> <thread>-<time>- <text>"; bare ones only the
+// text. A line break inside a record continues on a line that starts with a
+// tab, so that no text can forge a record of its own.
+class Log {
+public:
+    explicit Log(int level, const char* tag = "", bool prefixed = true);
+    ~Log();
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
+
+    bool enabled() const { return enabled_; }
+
+    template <class T>
+    Log& operator<<(const T& value) {
+        if (enabled_) stream_ << value;
+        return *this;
+    }
+    Log& operator<<(const std::wstring& value);
+    Log& operator<<(const wchar_t* value);
+
+private:
+    int level_;
+    std::string tag_;
+    bool prefixed_;
+    bool enabled_;
+    std::ostringstream stream_;
+};
+
+// The record prefix without the text, as the host writes it now.
+std::string logPrefix(int level);
+
+// Keeps a text from the outside on one line: control characters become
+// escapes ("\n", "\r", "\t", "\xHH").
+std::string escapeForLog(const std::string& text);
+
+// Test helper: every record written while it lives, one string per record.
+// Raises g_level to `level` meanwhile and restores both at the end.
+class LogCapture {
+public:
+    explicit LogCapture(int level = 7);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::string text() const;  // every record, each followed by '\n'
+    std::vector<std::string> records() const;
+    bool contains(const std::string& piece) const;
+    void clear();
+
+private:
+    class Sink;
+    std::shared_ptr<Sink> sink_;
+    std::shared_ptr<LogSink> previous_;
+    int savedLevel_;
+};
+
+}  // namespace vtl

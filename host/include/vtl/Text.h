@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vtl {
+
+// Narrow text is UTF-8 on this platform.
+std::wstring toUnicode(const std::string& text);
+std::string toAnsi(const std::wstring& text);
+
+// Splits at the separator; empty pieces are dropped.
+std::vector<std::string> parseString(const std::string& text, char separator);
+std::vector<std::wstring> parseString(const std::wstring& text, wchar_t separator);
+
+// Every occurrence of `from` replaced by `to`, left to right.
+std::wstring replaceSubString(const std::wstring& text, const std::wstring& from,
+                              const std::wstring& to);
+std::string replaceSubString(const std::string& text, const std::string& from,
+                             const std::string& to);
+
+// dir + "/" + name (no doubled separator).
+std::string composeFullFileName(const std::string& dir, const std::string& name);
+std::wstring composeFullFileName(const std::wstring& dir, const std::wstring& name);
+bool fileExists(const std::string& path);
+bool fileExists(const std::wstring& path);
+
+// Escapes '&', '<', '>', '"' and '\'' for XML text and attributes.
+std::wstring xmlEscape(const std::wstring& text);
+
+}  // namespace vtl

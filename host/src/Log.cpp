@@ -1,0 +1,158 @@
+#include "vtl/Log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <thread>
+
+#include "vtl/Clock.h"
+#include "vtl/Text.h"
+
+namespace vtl {
+
+int g_level = 7;
+
+namespace {
+
+class StderrSink : public LogSink {
+public:
+    void write(int, const std::string&, const std::string& line) override {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    }
+};
+
+std::mutex g_sinkMutex;
+std::shared_ptr<LogSink>& currentSink() {
+    static std::shared_ptr<LogSink> sink = std::make_shared<StderrSink>();
+    return sink;
+}
+
+// Threads are numbered in the order they first log.
+unsigned long threadNumber() {
+    static std::atomic<unsigned long> next{1};
+    thread_local unsigned long number = next.fetch_add(1);
+    return number;
+}
+
+// A line break inside a record goes on with a tab, so the following text can
+// never pass for a record of its own.
+std::string continueLines(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r') continue;
+        out += c;
+        if (c == '\n' && i + 1 < text.size()) out += '\t';
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+void setLogSink(std::shared_ptr<LogSink> sink) {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    currentSink() = sink ? std::move(sink) : std::make_shared<StderrSink>();
+}
+
+std::shared_ptr<LogSink> logSink() {
+    std::lock_guard<std::mutex> lock(g_sinkMutex);
+    return currentSink();
+}
+
+std::string logPrefix(int level) {
+    int64_t ms = clock().wallMilliseconds();
+    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char when[32];
+    std::strftime(when, sizeof when, "%H:%M:%S", &local);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%d %lu-%s.%03d- ", level, threadNumber(), when,
+                  static_cast<int>(ms % 1000));
+    return buffer;
+}
+
+std::string escapeForLog(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                    out += hex;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out;
+}
+
+Log::Log(int level, const char* tag, bool prefixed)
+    : level_(level), tag_(tag ? tag : ""), prefixed_(prefixed), enabled_(level <= g_level) {}
+
+Log::~Log() {
+    if (!enabled_) return;
+    std::string line = prefixed_ ? logPrefix(level_) : std::string();
+    line += continueLines(stream_.str());
+    logSink()->write(level_, tag_, line);
+}
+
+Log& Log::operator<<(const std::wstring& value) {
+    if (enabled_) stream_ << toAnsi(value);
+    return *this;
+}
+
+Log& Log::operator<<(const wchar_t* value) {
+    return *this << std::wstring(value ? value : L"");
+}
+
+class LogCapture::Sink : public LogSink {
+public:
+    void write(int, const std::string&, const std::string& line) override {
+        std::lock_guard<std::mutex> lock(mutex);
+        records.push_back(line);
+    }
+    std::mutex mutex;
+    std::vector<std::string> records;
+};
+
+LogCapture::LogCapture(int level)
+    : sink_(std::make_shared<Sink>()), previous_(logSink()), savedLevel_(g_level) {
+    g_level = level;
+    setLogSink(sink_);
+}
+
+LogCapture::~LogCapture() {
+    setLogSink(previous_);
+    g_level = savedLevel_;
+}
+
+std::vector<std::string> LogCapture::records() const {
+    std::lock_guard<std::mutex> lock(sink_->mutex);
+    return sink_->records;
+}
+
+std::string LogCapture::text() const {
+    std::string all;
+    for (const auto& r : records()) all += r + "\n";
+    return all;
+}
+
+bool LogCapture::contains(const std::string& piece) const {
+    return text().find(piece) != std::string::npos;
+}
+
+void LogCapture::clear() {
+    std::lock_guard<std::mutex> lock(sink_->mutex);
+    sink_->records.clear();
+}
+
+}  // namespace vtl

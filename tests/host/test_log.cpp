@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "vtl/Clock.h"
+#include "vtl/Log.h"
+
+namespace {
+
+TEST(Log, RecordHasLevelThreadTimeAndText) {
+    vtl::ManualClock clock;
+    vtl::LogCapture capture;
+    vtl::Log(7) << "hello " << 42;
+    auto records = capture.records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(std::regex_match(records[0], std::regex(R"(7 \d+-\d\d:\d\d:\d\d\.\d\d\d- hello 42)")))
+        << records[0];
+}
+
+TEST(Log, LevelAboveGlobalLevelIsDropped) {
+    vtl::LogCapture capture(6);
+    vtl::Log(7) << "ordinary";
+    vtl::Log(6) << "error";
+    vtl::Log(5, "track") << "tracking";
+    EXPECT_FALSE(capture.contains("ordinary"));
+    EXPECT_TRUE(capture.contains("error"));
+    EXPECT_TRUE(capture.contains("tracking"));
+}
+
+TEST(Log, DisabledRecordDoesNotEvaluateIntoText) {
+    vtl::LogCapture capture(5);
+    vtl::Log record(7);
+    EXPECT_FALSE(record.enabled());
+}
+
+TEST(Log, BareRecordIsTextOnly) {
+    vtl::LogCapture capture(5);
+    vtl::Log(5, "track", false) << "report line";
+    ASSERT_EQ(capture.records().size(), 1u);
+    EXPECT_EQ(capture.records()[0], "report line");
+}
+
+TEST(Log, LineBreakInsideARecordCannotForgeARecord) {
+    vtl::LogCapture capture;
+    vtl::Log(7) << "chat: hi\n7 1-00:00:00.000- forged";
+    ASSERT_EQ(capture.records().size(), 1u);
+    EXPECT_NE(capture.records()[0].find("hi\n\t7 1-"), std::string::npos);
+}
+
+TEST(Log, WideTextIsWrittenAsUtf8) {
+    vtl::LogCapture capture;
+    vtl::Log(7) << std::wstring(L"caf\u00e9");
+    EXPECT_TRUE(capture.contains("caf\xc3\xa9"));
+}
+
+TEST(Log, EscapeForLogKeepsOneLine) {
+    EXPECT_EQ(vtl::escapeForLog("a\nb\rc\td\x01"), "a\\nb\\rc\\td\\x01");
+}
+
+}  // namespace
