@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "vtl/InfoManager.h"
+
+namespace vtl {
+
+// "NetInfo": the state of the host's connection.
+class NetInfo : public Info {
+public:
+    // Address of the service's main server (probes and their reports go there).
+    virtual std::wstring getServerAddress() = 0;
+    virtual bool isConnected() = 0;
+    // The host's description of the connection, printed unchanged in reports.
+    virtual std::string getSubject() = 0;
+    // Quality of the connection: 1, 0 or -1 (other values are passed on).
+    virtual int32_t getNetLevel() = 0;
+};
+
+}  // namespace vtl
