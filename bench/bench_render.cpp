@@ -1,0 +1,123 @@
+// Renders a scene of a table's size three ways: everything, one changed
+// tile, nothing changed; then prints how the three compare.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "BenchScene.h"
+#include "scene/GDIRenderSystem.h"
+#include "scene/RasterImage.h"
+#include "scene/RenderDriver.h"
+#include "vtl/Log.h"
+
+namespace {
+
+constexpr int kTiles = 150;
+
+BenchScene& scene(int offstage) {
+    static std::map<int, std::unique_ptr<BenchScene>> scenes;
+    auto& s = scenes[offstage];
+    if (!s) s = std::make_unique<BenchScene>(kTiles, offstage);
+    return *s;
+}
+
+void report(benchmark::State& state, BenchScene& s) {
+    auto counts = s.renderer().lastCounts();
+    state.counters["drawn"] = counts.images + counts.texts;
+    state.counters["scene_items"] = static_cast<double>(s.itemCount());
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+    BenchScene& s = scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) s.render({{0, 0, BenchScene::kWidth, BenchScene::kHeight}});
+    report(state, s);
+}
+
+void BM_OneTileChanged(benchmark::State& state) {
+    BenchScene& s = scene(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        s.nudgeOneTile();
+        s.render();
+    }
+    report(state, s);
+}
+
+void BM_NothingChanged(benchmark::State& state) {
+    BenchScene& s = scene(static_cast<int>(state.range(0)));
+    s.render();
+    for (auto _ : state) s.render();
+    report(state, s);
+}
+
+// Arg: tiles kept in the scene outside the window, beyond the 150 shown.
+BENCHMARK(BM_FullRedraw)->Arg(0)->Arg(450)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneTileChanged)->Arg(0)->Arg(450)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NothingChanged)->Arg(0)->Arg(450)->Unit(benchmark::kMicrosecond);
+
+// The console report, keeping each run's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+class ModuleLogTarget : public wxLog {
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        vtl::Log(level <= wxLOG_Error ? 6 : 7) << "toolkit: " << vtl::escapeForLog(text.utf8_string());
+    }
+};
+
+void printRatios(const std::map<std::string, double>& t, const char* arg) {
+    auto get = [&](const char* name) {
+        auto it = t.find(std::string(name) + "/" + arg);
+        return it == t.end() ? 0.0 : it->second;
+    };
+    double full = get("BM_FullRedraw"), one = get("BM_OneTileChanged"), none = get("BM_NothingChanged");
+    if (full <= 0 || one <= 0 || none <= 0) return;
+    std::printf("scene with %s tiles beyond the window: full/one-tile = %.1f, full/nothing = %.1f, "
+                "one-tile/nothing = %.1f\n", arg, full / one, full / none, one / none);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "bench_render needs a display (run it under xvfb-run -a)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    delete wxLog::SetActiveTarget(new ModuleLogTarget);
+    vtl::g_level = 6;  // the per-frame timing lines would cost more than some frames
+    initRenderSystem();
+    ensureImageHandlers();
+
+    benchmark::Initialize(&argc, argv);
+    std::printf("tiles cut from: %s\n", scene(0).artSource().c_str());
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter.times, "0");
+    printRatios(reporter.times, "450");
+    benchmark::Shutdown();
+
+    GDIRenderSystem::instance()->clearCaches();
+    delete wxLog::SetActiveTarget(nullptr);
+    wxEntryCleanup();
+    return 0;
+}
