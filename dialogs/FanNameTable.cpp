@@ -1,0 +1,79 @@
+#include "dialogs/FanNameTable.h"
+
+#include <cwchar>
+
+#include <wx/log.h>
+#include <wx/xml/xml.h>
+
+#include "model/FanNames.h"
+#include "model/PrePostRun.h"
+#include "vtl/Host.h"
+#include "vtl/ResourceManager.h"
+#include "vtl/Text.h"
+
+namespace {
+
+// The id as a decimal strtol reads it (blanks and a sign accepted, stops at
+// the first non-digit, 0 without digits), low 16 bits kept.
+uint16_t parseFanId(const std::wstring& text) {
+    return static_cast<uint16_t>(std::wcstol(text.c_str(), nullptr, 10));
+}
+
+std::wstring lookupFanName(uint16_t fanId) { return FanNameTable::instance().getName(fanId); }
+
+bool registerLookup() {
+    setFanNameLookup(&lookupFanName);
+    return true;
+}
+
+bool unregisterLookup() {
+    setFanNameLookup(nullptr);
+    return true;
+}
+
+// The game model asks the table for names from load time on.
+const PrePostRun g_fanNameRegistration(&registerLookup, &unregisterLookup);
+
+}  // namespace
+
+FanNameTable& FanNameTable::instance() {
+    static FanNameTable table(resourcePath());
+    return table;
+}
+
+FanNameTable::FanNameTable(const std::wstring& path) { load(path); }
+
+FanNameTable::~FanNameTable() = default;
+
+std::wstring FanNameTable::resourcePath() {
+    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
+    if (!resources) return std::wstring();
+    SafePtr<vtl::ModuleResource> module = resources->getModuleResource("mahjong", 1);
+    return module ? module->getTextFilePath(L"faninfo.xml") : std::wstring();
+}
+
+bool FanNameTable::load(const std::wstring& path) {
+    entries_.clear();
+    if (path.empty() || !vtl::fileExists(path)) return false;
+    wxLogNull quiet;  // a broken file only leaves the table empty
+    wxXmlDocument document;
+    if (!document.Load(wxString(path), "UTF-8")) return false;
+    const wxXmlNode* root = document.GetRoot();
+    if (!root || root->GetName() != "FanName") return false;
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE) continue;
+        wxString value;
+        child->GetAttribute("ID", &value);
+        const uint16_t fanId = parseFanId(value.ToStdWstring());
+        // Without a "Name" the entry is named by its ID text.
+        child->GetAttribute("Name", &value);
+        entries_.emplace_back(fanId, value.ToStdWstring());
+    }
+    return true;
+}
+
+std::wstring FanNameTable::getName(uint16_t fanId) const {
+    for (const auto& entry : entries_)
+        if (entry.first == fanId) return entry.second;
+    return std::wstring();
+}

@@ -1,0 +1,11 @@
+#include "model/PrePostRun.h"
+
+#include "vtl/Log.h"
+
+PrePostRun::PrePostRun(Function pre, Function post) : post_(post) {
+    if (pre && !pre()) vtl::Log(5) << "Warning!!! Prerun function returns false ";
+}
+
+PrePostRun::~PrePostRun() {
+    if (post_ && !post_()) vtl::Log(5) << "Warning!!! Postrun function returns false ";
+}
