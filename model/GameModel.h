@@ -45,6 +45,10 @@ public:
     explicit GameModel(GameModelOwner* owner);
     ~GameModel() override;
 
+    // The owner is going away (or replaced this model): the model, which
+    // views may still hold, stops reporting to it.
+    void detachOwner() { owner_ = nullptr; }
+
     // From a deal (0x33) or game sync (0x38) message; sends no update.
     static SafePtr<GameModel> fromMessage(const vtl::Message& message, GameModelOwner* owner);
 

@@ -9,7 +9,7 @@ namespace vtl {
 
 // A server message or request: a type, the routing ids and numbered fields.
 // Text form (what logs show and scenario files hold):
-//   0x0036 gt=1 se=0 to=0 ss=77 gm=9001 0:u8=1 1:u16=[3,4] 2:recs=[{0:u8=2}]
+//   0x0036 gt=1 ss=77 gm=9001 0:u8=1 1:u16s=[3,4] 2:recs=[{0:u8=2}]
 // Routing ids that are 0 may be left out; fromString reads what toString writes.
 class Message : public SafeReferenced, public Record {
 public:

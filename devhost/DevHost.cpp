@@ -1,0 +1,129 @@
+#include "DevHost.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "vtl/Clock.h"
+#include "vtl/Host.h"
+#include "vtl/Log.h"
+#include "vtl/Registry.h"
+#include "vtl/Text.h"
+
+#ifndef MAHJONG_DEFAULT_RESOURCES
+#define MAHJONG_DEFAULT_RESOURCES "resources"
+#endif
+
+namespace devhost {
+
+namespace {
+const int kHostObjectIds[] = {vtl::kServiceManager, vtl::kConnectionManager,
+                              vtl::kModuleRegistry, vtl::kEventDispatcher,
+                              vtl::kInfoManager,    vtl::kResourceManager};
+
+std::string defaultLogDir() {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    return ((ec ? std::filesystem::path("/tmp") : tmp) / "mahjong-host").string();
+}
+}  // namespace
+
+DevHost::DevHost(const Options& options, const Config& config, const Reporter& reporter,
+                 bool windows)
+    : options_(options),
+      config_(config),
+      reporter_(reporter),
+      windows_(windows),
+      sound_(reporter),
+      connection_(reporter),
+      dispatcher_(reporter),
+      net_(config),
+      configInfo_(config),
+      startup_(config, windows),
+      user_(new HostUserInfo(config, reporter)),
+      sessions_(lobby_, reporter),
+      loader_(registry_) {}
+
+DevHost::~DevHost() { stop(); }
+
+bool DevHost::prepareFolders(std::string& error) {
+    logDir_ = options_.logDir.empty() ? defaultLogDir() : options_.logDir;
+    gameLogDir_ = vtl::composeFullFileName(logDir_, "games");
+    resourceDir_ = options_.resources.empty() ? MAHJONG_DEFAULT_RESOURCES : options_.resources;
+    std::error_code ec;
+    std::filesystem::create_directories(gameLogDir_, ec);
+    if (ec) {
+        error = "cannot make the log folder " + gameLogDir_ + ": " + ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_directory(resourceDir_, ec)) {
+        error = "resource folder not found: " + resourceDir_;
+        return false;
+    }
+    return true;
+}
+
+bool DevHost::start(std::string& error) {
+    if (!prepareFolders(error)) return false;
+    logSink_ = std::make_shared<HostLogSink>(logDir_);
+    if (!logSink_->ok()) {
+        error = "cannot write the log file " + logSink_->mainPath();
+        return false;
+    }
+    vtl::setLogSink(logSink_);
+    vtl::g_level = config_.getInt("LogLevel", 7);
+    vtl::Registry::instance().setString(kRegistryUserKey, config_.getString("User", "player"));
+    reporter_.line("log " + logSink_->mainPath());
+
+    files_ = std::make_unique<HostFileService>(logDir_, gameLogDir_);
+    services_ = std::make_unique<HostServiceManager>(messages_, *files_, sound_);
+    resources_ = std::make_unique<HostResourceManager>(resourceDir_);
+    ui_ = std::make_unique<HostGlobalUI>(config_, reporter_, *resources_, windows_);
+    infos_ = std::make_unique<HostInfoManager>(net_, configInfo_, *ui_, *user_, lobby_, startup_);
+    vtl::installHostObject(vtl::kServiceManager, services_.get());
+    vtl::installHostObject(vtl::kConnectionManager, &connection_);
+    vtl::installHostObject(vtl::kModuleRegistry, &registry_);
+    vtl::installHostObject(vtl::kEventDispatcher, &dispatcher_);
+    vtl::installHostObject(vtl::kInfoManager, infos_.get());
+    vtl::installHostObject(vtl::kResourceManager, resources_.get());
+    installed_ = true;
+
+    const std::string module = options_.module.empty() ? defaultModulePath() : options_.module;
+    if (!loader_.load(module, error)) return false;
+    dispatcher_.setModule(loader_.module());
+    reporter_.line("module " + module + " loaded");
+    return true;
+}
+
+std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
+    const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
+    PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_,
+                          *loader_.module(), std::move(click)};
+    return std::make_unique<ScenarioPlayer>(scenario, std::move(context));
+}
+
+void DevHost::reportOpenItems() const {
+    if (ui_ && ui_->openBoxes())
+        reporter_.line(std::to_string(ui_->openBoxes()) + " message box(es) left unanswered");
+}
+
+bool DevHost::unloadModule() {
+    dispatcher_.setModule(nullptr);
+    loader_.unload();
+    vtl::runPending();
+    return loader_.stillMapped();
+}
+
+void DevHost::stop() {
+    unloadModule();
+    if (installed_) {
+        for (int id : kHostObjectIds) vtl::installHostObject(id, nullptr);
+        installed_ = false;
+    }
+    ui_.reset();
+    if (logSink_) {
+        vtl::setLogSink(nullptr);
+        logSink_.reset();
+    }
+}
+
+}  // namespace devhost

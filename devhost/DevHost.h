@@ -1,0 +1,82 @@
+#pragma once
+// The development host: its host objects, installed before the module is
+// loaded and removed after it is unloaded, and the scenario player over them.
+#include <memory>
+#include <string>
+
+#include "Config.h"
+#include "HostEventDispatcher.h"
+#include "HostGlobalUI.h"
+#include "HostInfos.h"
+#include "HostLobbyInfo.h"
+#include "HostLog.h"
+#include "HostModuleRegistry.h"
+#include "HostResources.h"
+#include "HostUserInfo.h"
+#include "ModuleLoader.h"
+#include "Options.h"
+#include "Reporter.h"
+#include "ScenarioPlayer.h"
+#include "ScriptedConnection.h"
+#include "Services.h"
+#include "SessionBook.h"
+
+namespace devhost {
+
+class DevHost {
+public:
+    DevHost(const Options& options, const Config& config, const Reporter& reporter,
+            bool windows);
+    DevHost(const DevHost&) = delete;
+    DevHost& operator=(const DevHost&) = delete;
+    ~DevHost();
+
+    // Opens the log, installs the host objects and loads the module. False with
+    // a reason that names the path at fault.
+    bool start(std::string& error);
+
+    std::unique_ptr<ScenarioPlayer> makePlayer(
+        const Scenario& scenario, std::function<bool(int, int, std::string&)> click);
+
+    // Tells what is still open at the end (message boxes).
+    void reportOpenItems() const;
+
+    // Releases the module and unloads its library. True when the library
+    // stays mapped until the process exits: its load-time objects then do
+    // their unload work (and its threads end) at exit, so the host objects
+    // stay installed and the caller keeps this host, and what it refers to,
+    // alive for the rest of the process.
+    bool unloadModule();
+
+private:
+    void stop();
+    bool prepareFolders(std::string& error);
+
+    const Options& options_;
+    const Config& config_;
+    const Reporter& reporter_;
+    bool windows_;
+    std::string logDir_, gameLogDir_, resourceDir_;
+    std::shared_ptr<HostLogSink> logSink_;
+
+    HostMessageService messages_;
+    std::unique_ptr<HostFileService> files_;
+    RecordingSoundService sound_;
+    std::unique_ptr<HostServiceManager> services_;
+    ScriptedConnection connection_;
+    HostModuleRegistry registry_;
+    HostEventDispatcher dispatcher_;
+    HostNetInfo net_;
+    HostConfigInfo configInfo_;
+    HostStartupInfo startup_;
+    SafePtr<HostUserInfo> user_;
+    HostLobbyInfo lobby_;
+    std::unique_ptr<HostResourceManager> resources_;
+    std::unique_ptr<HostGlobalUI> ui_;
+    std::unique_ptr<HostInfoManager> infos_;
+    SessionBook sessions_;
+    ModuleLoader loader_;
+    bool installed_ = false;
+};
+
+}  // namespace devhost

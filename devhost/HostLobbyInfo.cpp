@@ -1,0 +1,133 @@
+#include "HostLobbyInfo.h"
+
+namespace devhost {
+
+namespace {
+template <class T>
+SafePtr<T> findIn(const std::map<int32_t, SafePtr<T>>& map, int32_t id) {
+    auto it = map.find(id);
+    return it == map.end() ? SafePtr<T>() : it->second;
+}
+
+// The model of that id, made by `make` the first time.
+template <class T, class Make>
+SafePtr<T> kept(std::map<int32_t, SafePtr<T>>& map, int32_t id, Make make) {
+    SafePtr<T>& slot = map[id];
+    if (!slot) slot = make();
+    return slot;
+}
+}  // namespace
+
+HostLobbyInfo::HostLobbyInfo() : systemMessages_(new vtl::SystemMessageModel) {}
+
+SafePtr<vtl::GameTypeRecord> HostLobbyInfo::gameTypeFor(int32_t gameTypeId,
+                                                        const std::wstring& server) {
+    return kept(gameTypes_, gameTypeId, [&] {
+        SafePtr<vtl::GameTypeRecord> record(new vtl::GameTypeRecord);
+        record->setGameTypeID(gameTypeId);
+        record->setServerAddress(server);
+        record->setObserveServerAddress(server);
+        return record;
+    });
+}
+
+SafePtr<vtl::TournamentRecord> HostLobbyInfo::tournamentFor(
+    int32_t tourId, int32_t seriesId, const std::wstring& server,
+    const SafePtr<vtl::GameTypeRecord>& gameType) {
+    auto make = [&] {
+        SafePtr<vtl::TournamentRecord> record(new vtl::TournamentRecord);
+        record->setTourID(tourId);
+        record->setSeriesID(seriesId);
+        record->setServerAddress(server);
+        record->setObserveServerAddress(server);
+        record->setGameTypeRecord(gameType);
+        return record;
+    };
+    return tourId > 0 ? kept(tournaments_, tourId, make) : kept(series_, seriesId, make);
+}
+
+SafePtr<vtl::GameTypeRecord> HostLobbyInfo::getGameType(int32_t gameTypeId) {
+    return findIn(gameTypes_, gameTypeId);
+}
+
+// Known game types with from <= id < to.
+SafePtr<vtl::GameTypeListModel> HostLobbyInfo::getGameTypeList(int32_t from, int32_t to, int32_t,
+                                                               int32_t) {
+    SafePtr<vtl::GameTypeListModel> list(new vtl::GameTypeListModel);
+    list->setFrom(from);
+    list->setTo(to);
+    vtl::GameTypeEntries entries;
+    for (auto it = gameTypes_.lower_bound(from); it != gameTypes_.end() && it->first < to; ++it) {
+        SafePtr<vtl::GameTypeStats> stats(new vtl::GameTypeStats);
+        stats->setGameTypeID(it->first);
+        entries.push_back({it->second, stats});
+    }
+    list->setEntries(entries);
+    return list;
+}
+
+SafePtr<vtl::TournamentListModel> HostLobbyInfo::getTournamentList(int32_t, int32_t,
+                                                                   const vtl::TournamentQuery&) {
+    SafePtr<vtl::TournamentListModel> list(new vtl::TournamentListModel);
+    vtl::TournamentList all;
+    for (auto& entry : tournaments_) all.push_back(entry.second);
+    list->setTournaments(all);
+    return list;
+}
+
+SafePtr<vtl::TournamentRecord> HostLobbyInfo::getTournament(int32_t tourId) {
+    return findIn(tournaments_, tourId);
+}
+
+SafePtr<vtl::TournamentRecord> HostLobbyInfo::getTournamentBySeries(int32_t seriesId, int32_t) {
+    return findIn(series_, seriesId);
+}
+
+SafePtr<vtl::TournamentInfoModel> HostLobbyInfo::infoModel(
+    InfoModels& cache, int32_t id, const SafePtr<vtl::TournamentRecord>& record) {
+    return kept(cache, id, [&] {
+        SafePtr<vtl::TournamentInfoModel> info(new vtl::TournamentInfoModel);
+        info->setRecord(record);
+        info->setState(SafePtr<vtl::TournamentState>(new vtl::TournamentState));
+        return info;
+    });
+}
+
+SafePtr<vtl::TournamentInfoModel> HostLobbyInfo::getTournamentInfo(int32_t tourId) {
+    return infoModel(tournamentInfos_, tourId, getTournament(tourId));
+}
+
+SafePtr<vtl::TournamentInfoModel> HostLobbyInfo::getSeriesInfo(int32_t seriesId, int32_t) {
+    return infoModel(seriesInfos_, seriesId, findIn(series_, seriesId));
+}
+
+bool HostLobbyInfo::getTournamentType(SafePtr<vtl::TournamentState>& type, int32_t, int32_t) {
+    type.reset();
+    return false;
+}
+
+SafePtr<vtl::SeriesRankingModel> HostLobbyInfo::getRanking(int32_t seriesId) {
+    return kept(rankings_, seriesId, [&] {
+        SafePtr<vtl::SeriesRankingModel> ranking(new vtl::SeriesRankingModel);
+        ranking->setSeriesID(seriesId);
+        return ranking;
+    });
+}
+
+SafePtr<vtl::RankingRowsModel> HostLobbyInfo::getRankingRows(int32_t tourId, int32_t, int32_t) {
+    return kept(rankingRows_, tourId, [&] {
+        SafePtr<vtl::RankingRowsModel> rows(new vtl::RankingRowsModel);
+        rows->setTournamentId(tourId);
+        return rows;
+    });
+}
+
+SafePtr<vtl::FinalTableModel> HostLobbyInfo::getFinalTable(int32_t tourId) {
+    return kept(finalTables_, tourId, [&] {
+        SafePtr<vtl::FinalTableModel> table(new vtl::FinalTableModel);
+        table->setTourID(tourId);
+        return table;
+    });
+}
+
+}  // namespace devhost

@@ -1,0 +1,59 @@
+#pragma once
+// "LobbyInfo": the lobby of the development host. It knows the game types and
+// tournaments that the scenario's sessions name; its lists, rankings and
+// final tables stay empty (no lobby server runs here). Every model is made
+// once per id and kept, as the lobby keeps what it has loaded.
+#include <map>
+#include <string>
+
+#include "vtl/LobbyInfo.h"
+
+namespace devhost {
+
+class HostLobbyInfo : public vtl::LobbyInfo {
+public:
+    HostLobbyInfo();
+
+    // The record of a game type, made on first use with that server address.
+    SafePtr<vtl::GameTypeRecord> gameTypeFor(int32_t gameTypeId, const std::wstring& server);
+    // The record of a tournament (of a series when tourId is 0 or less).
+    SafePtr<vtl::TournamentRecord> tournamentFor(int32_t tourId, int32_t seriesId,
+                                                 const std::wstring& server,
+                                                 const SafePtr<vtl::GameTypeRecord>& gameType);
+
+    SafePtr<vtl::SystemMessageModel> getSystemMessages() override { return systemMessages_; }
+    SafePtr<vtl::GameTypeRecord> getGameType(int32_t gameTypeId) override;
+    SafePtr<vtl::GameTypeListModel> getGameTypeList(int32_t from, int32_t to, int32_t first,
+                                                    int32_t second) override;
+    SafePtr<vtl::TournamentListModel> getTournamentList(int32_t first, int32_t second,
+                                                        const vtl::TournamentQuery& query) override;
+    SafePtr<vtl::TournamentRecord> getTournament(int32_t tourId) override;
+    SafePtr<vtl::TournamentRecord> getTournamentBySeries(int32_t seriesId,
+                                                         int32_t selector) override;
+    SafePtr<vtl::TournamentInfoModel> getTournamentInfo(int32_t tourId) override;
+    SafePtr<vtl::TournamentInfoModel> getSeriesInfo(int32_t seriesId, int32_t selector) override;
+    bool getTournamentType(SafePtr<vtl::TournamentState>& type, int32_t id,
+                           int32_t selector) override;
+    SafePtr<vtl::TournamentState> getTournamentSummary(int32_t) override { return nullptr; }
+    SafePtr<vtl::PlayerEntry> getPlayerEntry(int32_t, int16_t) override { return nullptr; }
+    SafePtr<vtl::SeriesRankingModel> getRanking(int32_t seriesId) override;
+    SafePtr<vtl::RankingRowsModel> getRankingRows(int32_t tourId, int32_t first,
+                                                  int32_t end) override;
+    SafePtr<vtl::FinalTableModel> getFinalTable(int32_t tourId) override;
+
+private:
+    using InfoModels = std::map<int32_t, SafePtr<vtl::TournamentInfoModel>>;
+    SafePtr<vtl::TournamentInfoModel> infoModel(InfoModels& cache, int32_t id,
+                                                const SafePtr<vtl::TournamentRecord>& record);
+    SafePtr<vtl::SystemMessageModel> systemMessages_;
+    std::map<int32_t, SafePtr<vtl::GameTypeRecord>> gameTypes_;
+    std::map<int32_t, SafePtr<vtl::TournamentRecord>> tournaments_;  // by TourID
+    std::map<int32_t, SafePtr<vtl::TournamentRecord>> series_;       // entries by SeriesID
+    InfoModels tournamentInfos_;
+    InfoModels seriesInfos_;
+    std::map<int32_t, SafePtr<vtl::SeriesRankingModel>> rankings_;
+    std::map<int32_t, SafePtr<vtl::RankingRowsModel>> rankingRows_;
+    std::map<int32_t, SafePtr<vtl::FinalTableModel>> finalTables_;
+};
+
+}  // namespace devhost

@@ -1,0 +1,48 @@
+#include "HostModuleRegistry.h"
+
+#include "vtl/Log.h"
+
+namespace devhost {
+
+HostModuleRegistry::~HostModuleRegistry() {
+    for (auto& entry : factories_) entry.second->unref();
+}
+
+bool HostModuleRegistry::registerFactory(vtl::ModuleFactory* factory, const std::string& key) {
+    if (!factory || factories_.count(key)) {
+        vtl::Log(6) << "Module registry: cannot register " << (factory ? "a second" : "no")
+                    << " factory under \"" << key << "\"";
+        return false;
+    }
+    factory->ref();
+    factories_[key] = factory;
+    vtl::Log(7) << "Module registry: \"" << factory->getName() << "\" registered under \"" << key
+                << "\"";
+    return true;
+}
+
+bool HostModuleRegistry::unregisterFactory(vtl::ModuleFactory* factory) {
+    for (auto it = factories_.begin(); it != factories_.end(); ++it) {
+        if (it->second != factory) continue;
+        vtl::Log(7) << "Module registry: \"" << it->first << "\" unregistered";
+        factories_.erase(it);
+        factory->unref();
+        return true;
+    }
+    vtl::Log(6) << "Module registry: unregistering a factory that is not registered";
+    return false;
+}
+
+vtl::ModuleFactory* HostModuleRegistry::find(const std::string& key) const {
+    auto it = factories_.find(key);
+    return it == factories_.end() ? nullptr : it->second;
+}
+
+void HostModuleRegistry::abandonAll() {
+    for (auto& entry : factories_)
+        vtl::Log(6) << "Module registry: \"" << entry.first
+                    << "\" was not unregistered before its library was unloaded";
+    factories_.clear();
+}
+
+}  // namespace devhost

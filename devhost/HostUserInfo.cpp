@@ -1,0 +1,112 @@
+#include "HostUserInfo.h"
+
+#include <algorithm>
+
+#include "vtl/Clock.h"
+#include "vtl/Text.h"
+
+namespace devhost {
+
+HostUserInfo::HostUserInfo(const Config& config, const Reporter& reporter)
+    : config_(config), reporter_(reporter) {}
+
+void HostUserInfo::setSessions(const std::vector<SafePtr<vtl::ActiveSession>>& sessions) {
+    sessions_ = sessions;
+    update(SessionsChanged);
+}
+
+void HostUserInfo::getSessions(std::vector<SafePtr<vtl::ActiveSession>>& sessions) {
+    sessions = sessions_;
+}
+
+void HostUserInfo::postUpdate(uint32_t flags) {
+    SafePtr<HostUserInfo> self(this);
+    vtl::postToLoop([self, flags] { self->update(flags); });
+}
+
+void HostUserInfo::syncSessions() {
+    reporter_.line("user: session list asked for again");
+    postUpdate(SessionsChanged);
+}
+
+void HostUserInfo::releaseSession(vtl::ActiveSession* session) {
+    auto it = std::find_if(
+        sessions_.begin(), sessions_.end(),
+        [session](const SafePtr<vtl::ActiveSession>& s) { return s.get() == session; });
+    if (it == sessions_.end()) {
+        reporter_.line("user: release of a session that is not active ignored");
+        return;
+    }
+    reporter_.line("user: session SessionID=" + std::to_string(session->getSessionID()) +
+                   " released");
+    sessions_.erase(it);
+    postUpdate(SessionsChanged);
+}
+
+std::wstring HostUserInfo::getNickname() {
+    return vtl::toUnicode(config_.getString("Nickname", "player"));
+}
+
+int64_t HostUserInfo::getUserId() { return config_.getInt64("UserId", 1); }
+int64_t HostUserInfo::getToken() { return config_.getInt64("Token", 0); }
+int32_t HostUserInfo::getLevel() { return config_.getInt("Level", 1); }
+
+std::wstring HostUserInfo::getLoginName() {
+    return vtl::toUnicode(config_.getString("User", "player"));
+}
+
+bool HostUserInfo::told(const std::string& request) {
+    reporter_.line("user: " + request);
+    return true;
+}
+
+bool HostUserInfo::login(const std::wstring& user, const std::wstring&, int) {
+    told("login \"" + vtl::toAnsi(user) + "\"");
+    loggedIn_ = true;
+    postUpdate(LoggedIn);
+    return true;
+}
+
+bool HostUserInfo::logout() {
+    told("logout");
+    loggedIn_ = false;
+    postUpdate(LoggedOut);
+    return true;
+}
+
+bool HostUserInfo::joinGame(int32_t gameTypeId) {
+    return told("join game type " + std::to_string(gameTypeId));
+}
+
+namespace {
+std::string observation(const std::string& what, int64_t id, int64_t sessionId, int32_t flag) {
+    return "observe " + what + " " + std::to_string(id) + " session " +
+           std::to_string(sessionId) + " flag " + std::to_string(flag);
+}
+}  // namespace
+
+bool HostUserInfo::observeGame(int32_t gameTypeId, int64_t sessionId, int32_t flag) {
+    return told(observation("game type", gameTypeId, sessionId, flag));
+}
+
+bool HostUserInfo::registerTournament(int32_t tourId) {
+    return told("register for tournament " + std::to_string(tourId));
+}
+
+bool HostUserInfo::unregisterTournament(int32_t tourId) {
+    return told("unregister from tournament " + std::to_string(tourId));
+}
+
+bool HostUserInfo::observeTournament(int32_t tourId, int64_t sessionId, int32_t flag) {
+    return told(observation("tournament", tourId, sessionId, flag));
+}
+
+int32_t HostUserInfo::requestAccount(int32_t accountId) {
+    told("account " + std::to_string(accountId) + " asked for");
+    return ++accountSerial_;
+}
+
+// The configuration's "Balance" for every account (units of 1/10000).
+int64_t HostUserInfo::getBalance(int32_t) { return config_.getInt64("Balance", 100000000); }
+
+}  // namespace devhost

@@ -1,0 +1,58 @@
+#pragma once
+// "UserInfo": the logged-in user of the development host and the active
+// sessions that the scenario sets. Requests to the lobby's servers are told
+// and answered at once; the scenario plays what the servers would do.
+#include <vector>
+
+#include "Config.h"
+#include "Reporter.h"
+#include "vtl/UserInfo.h"
+
+namespace devhost {
+
+class HostUserInfo : public vtl::UserInfo {
+public:
+    HostUserInfo(const Config& config, const Reporter& reporter);
+
+    // The scenario's list; the views hear SessionsChanged.
+    void setSessions(const std::vector<SafePtr<vtl::ActiveSession>>& sessions);
+
+    void getSessions(std::vector<SafePtr<vtl::ActiveSession>>& sessions) override;
+    void syncSessions() override;
+    void releaseSession(vtl::ActiveSession* session) override;
+
+    std::wstring getNickname() override;
+    int64_t getUserId() override;
+    int64_t getToken() override;
+    int32_t getLevel() override;
+    std::wstring getLoginName() override;
+    int32_t getLoginState() override { return loggedIn_ ? 3 : 1; }
+    bool isLoggedIn() override { return loggedIn_; }
+
+    bool login(const std::wstring& user, const std::wstring& password, int flag) override;
+    bool logout() override;
+    bool joinGame(int32_t gameTypeId) override;
+    bool observeGame(int32_t gameTypeId, int64_t sessionId, int32_t flag) override;
+    bool registerTournament(int32_t tourId) override;
+    bool unregisterTournament(int32_t tourId) override;
+    bool observeTournament(int32_t tourId, int64_t sessionId, int32_t flag) override;
+
+    int32_t requestAccount(int32_t accountId) override;
+    int32_t getAccountSerial(int32_t) override { return accountSerial_; }
+    int32_t getAccountState(int32_t) override { return 1; }
+    int64_t getBalance(int32_t accountId) override;
+
+    SafePtr<vtl::MyRankEntry> getMyRankEntry(int32_t, int32_t) override { return nullptr; }
+
+private:
+    // Updates reach the views from the event loop, never inside the caller.
+    void postUpdate(uint32_t flags);
+    bool told(const std::string& request);
+    const Config& config_;
+    const Reporter& reporter_;
+    std::vector<SafePtr<vtl::ActiveSession>> sessions_;
+    bool loggedIn_ = true;
+    int32_t accountSerial_ = 0;
+};
+
+}  // namespace devhost

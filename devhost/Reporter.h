@@ -1,0 +1,20 @@
+#pragma once
+// The readable account of a run on stdout: one line per thing that happens,
+// each stamped with the host clock's milliseconds since the start.
+#include <cstdint>
+#include <string>
+
+namespace devhost {
+
+class Reporter {
+public:
+    Reporter();
+    // Prints "[<ms>] <text>"; line breaks and control characters in the text
+    // are escaped so that every event stays on one line.
+    void line(const std::string& text) const;
+
+private:
+    int64_t start_;
+};
+
+}  // namespace devhost

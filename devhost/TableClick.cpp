@@ -1,0 +1,35 @@
+#include "TableClick.h"
+
+#include <wx/window.h>
+#include <wx/xrc/xmlres.h>
+
+namespace devhost {
+
+namespace {
+void send(wxWindow* window, wxEventType type, int x, int y, bool down) {
+    wxMouseEvent event(type);
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    event.SetPosition(wxPoint(x, y));
+    event.m_leftDown = down;
+    window->GetEventHandler()->ProcessEvent(event);
+}
+}  // namespace
+
+bool clickTable(int x, int y, std::string& why) {
+    wxWindow* table = wxWindow::FindWindowById(XRCID("ID_MAHJONG_VIEW"));
+    if (!table || !table->IsShownOnScreen()) {
+        why = "no table window is shown";
+        return false;
+    }
+    if (x >= table->GetClientSize().GetWidth() || y >= table->GetClientSize().GetHeight()) {
+        why = "outside the table window";
+        return false;
+    }
+    send(table, wxEVT_MOTION, x, y, false);
+    send(table, wxEVT_LEFT_DOWN, x, y, true);
+    send(table, wxEVT_LEFT_UP, x, y, false);
+    return true;
+}
+
+}  // namespace devhost

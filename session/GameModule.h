@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "vtl/ModuleRegistry.h"
+
+// What the module registers with the host: it makes the module instances.
+class GameModuleFactory : public vtl::ModuleFactory {
+public:
+    GameModuleFactory(std::string name, int32_t flag, std::string description = "");
+    ~GameModuleFactory() override;
+
+    SafePtr<vtl::Module> createModule() override;
+    std::string getName() const override { return name_; }
+    int getFlag() const override { return flag_; }
+    std::string getDescription() const override { return description_; }
+
+private:
+    std::string name_;
+    std::string description_;
+    int32_t flag_;
+};
+
+// A module instance: every host event goes to the game manager.
+class GameModule : public vtl::Module {
+public:
+    ~GameModule() override;  // ends the game manager
+    int handleEvent(vtl::Event* event) override;
+};
+
+// Makes the factory into the holder and registers it under the key; the
+// holder stays empty when the host has no module registry.
+void registerModule(SafePtr<GameModuleFactory>& holder, const std::string& key,
+                    const std::string& name, int32_t flag, const std::string& description);
+// Unregisters the holder's factory (when there is a registry) and clears it.
+void unregisterModule(SafePtr<GameModuleFactory>& holder);

@@ -1,0 +1,62 @@
+#include "session/PGS_WaitingSession.h"
+
+#include "model/FieldReader.h"
+#include "session/GameClient.h"
+#include "session/MessageKey.h"
+#include "session/ModuleText.h"
+#include "session/ResultCodes.h"
+#include "session/RingMessages.h"
+#include "session/StateIds.h"
+#include "vtl/Text.h"
+
+namespace {
+constexpr int32_t kTimeoutTag = 0;
+constexpr int32_t kReasonCancelled = 2;
+}  // namespace
+
+void dropFinishedGameAndWait(GameState& state) {
+    state.getClient().setGameModel(0, SafePtr<GameModel>());
+    state.getClient().setGameOverRecord(GameOverRecordPtr());
+    state.startTimer(PGS_WaitingSession::kWaitMs, kTimeoutTag);
+}
+
+void PGS_WaitingSession::onEnter(GameState*) { dropFinishedGameAndWait(*this); }
+
+void PGS_WaitingSession::onTimeout(int32_t tag) {
+    if (tag == kTimeoutTag) setSessionState(STATE_WAITING_LIST_EXCEPTION);
+}
+
+bool PGS_WaitingSession::accept(const vtl::Message&, int match) {
+    return match == 0 || match == MessageKey::SESSION_ID_NEW;
+}
+
+int PGS_WaitingSession::process(const vtl::Message& message) {
+    switch (message.getType()) {
+    case MSG_SESSION_NOTICE: return processNewSession(message);
+    case MSG_SESSION_CANCEL: return processCancel(message);
+    default: return MSG_INVALID;
+    }
+}
+
+int PGS_WaitingSession::processNewSession(const vtl::Message& message) {
+    FieldReader in(message, "session notice");
+    if (in.byte(0) != NOTICE_NEW_SESSION) return MSG_INVALID;
+    GameClient& client = getClient();
+    if (!client.getSessionInfo()) client.setSessionInfo(SessionInfoPtr(new SessionInfo()));
+    SessionInfoPtr info = client.getSessionInfo();
+    info->SessionID = in.int64(3);
+    client.applySessionInfo(info.get());
+    setSessionState(STATE_WAITING_GAME);
+    return MSG_DONE;
+}
+
+int PGS_WaitingSession::processCancel(const vtl::Message& message) {
+    FieldReader in(message, "session cancellation");
+    if (in.byte(4) == 1) {
+        setSessionState(STATE_IN_WAITING_LIST);
+        return MSG_DONE;
+    }
+    getClient().close(kReasonCancelled,
+                      vtl::replaceSubString(moduleText(kCancelTextId), L"%1", in.wideText(1)));
+    return MSG_DONE;
+}

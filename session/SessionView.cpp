@@ -1,0 +1,11 @@
+#include "session/SessionView.h"
+
+#include "session/GameClient.h"
+
+void SessionView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
+    vtl::ActiveSession* session = client_.getSession();
+    if ((flags & vtl::ActiveSession::StateChanged) && session &&
+        session->getStateCode() != client_.getStateId())
+        client_.changeState(session->getStateCode());
+    client_.onSessionUpdate(flags);
+}

@@ -1,0 +1,125 @@
+#include "table/MahjongResource.h"
+
+#include <utility>
+#include <vector>
+
+#include "scene/RenderDriver.h"
+#include "scene/RenderSystem.h"
+#include "table/ArtSheets.h"
+#include "table/ResourceDescriptionReader.h"
+#include "table/TRLoaderThread.h"
+#include "vtl/Log.h"
+#include "vtl/ResourceManager.h"
+
+namespace {
+
+SafePtr<vtl::ModuleResource> mahjongModuleResource() {
+    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
+    return manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+}
+
+ImageDesc sheetImage(const char* name, const ArtSheet& sheet, bool keepAlpha, bool masked) {
+    ImageDesc desc;
+    desc.name = name;
+    desc.file = sheet.file;
+    desc.width = sheet.width;
+    desc.height = sheet.height;
+    desc.keepAlpha = keepAlpha ? 1 : 0;
+    desc.secondFlag = masked ? 1 : 0;
+    return desc;
+}
+
+struct TableFont {
+    const char* name;
+    float size;
+    bool bold;
+};
+
+constexpr TableFont kTableFonts[] = {
+    {"simsun", 15.0f, false},
+    {"simsun20", 20.0f, false},
+    {"bsimsun", 15.0f, true},
+};
+
+}  // namespace
+
+MahjongResource::MahjongResource() {
+    readDescriptions();
+    initRenderSystem();
+    notifier_ = new TRLoaderNotifier(this);
+}
+
+MahjongResource::~MahjongResource() {
+    delete notifier_;  // joins the loader thread when it still runs
+    notifier_ = nullptr;
+}
+
+void MahjongResource::readDescriptions() {
+    SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
+    if (!resource) {
+        vtl::Log(6) << "Cannot find the resource of mahjong!";
+        return;
+    }
+    const std::wstring path = resource->getFilePath(L"resourceinfo.xml");
+    if (path.empty()) {
+        vtl::Log(6) << "Cannot find the resourceinfofile of mahjong!";
+        return;
+    }
+    std::vector<ResourceDescription> list;
+    if (!readResourceDescriptions(path, list)) {
+        vtl::Log(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
+        return;
+    }
+    descriptions_ = ResourceDescriptions(std::move(list));
+}
+
+bool MahjongResource::getButtonDescription(int32_t subType, int32_t frame, ImageItem& out) const {
+    if (!getDescription(2, subType, frame, out)) return false;
+    out.imageName = subType == 4 ? "3D_01T" : "3D_01";
+    return true;
+}
+
+bool MahjongResource::getOptionButtonDescription(int32_t subType, int32_t frame,
+                                                 ImageItem& out) const {
+    if (!getDescription(5, subType, frame, out)) return false;
+    out.imageName = "3D_02T";
+    return true;
+}
+
+void MahjongResource::loadAll() {
+    vtl::Log(7) << "Begin to read mahjong resource...";
+    if (!mahjongModuleResource()) {
+        vtl::Log(6) << "Cannot find the resource of mahjong!";
+        return;
+    }
+    vtl::Log(7) << "End of read mahjong resource...";
+    RenderSystem* system = getRenderSystem();
+    if (!system) return;
+    for (const ArtSheet& sheet : kArtSheets) {
+        system->loadImage(sheetImage(sheet.opaqueName, sheet, false, false));
+        system->loadImage(sheetImage(sheet.transparentName, sheet, true, false));
+    }
+    if (!system->isCapable()) {
+        for (const ArtSheet& sheet : kArtSheets)
+            if (sheet.maskedName) system->loadImage(sheetImage(sheet.maskedName, sheet, true, true));
+    }
+    for (const TableFont& f : kTableFonts) {
+        FontDesc desc;
+        desc.name = f.name;
+        desc.file = "simsun.ttc";
+        desc.face = "Arial";
+        desc.size = f.size;
+        desc.bold = f.bold ? 1 : 0;
+        system->loadFont(desc);
+    }
+    // Last: whoever sees the flag set also sees the filled caches.
+    loaded_.store(true, std::memory_order_release);
+}
+
+bool MahjongResource::waitUntilLoaded() {
+    return waiter_.wait([this] { return isLoaded(); });
+}
+
+void MahjongResource::notifierDone(TRLoaderNotifier* notifier) {
+    if (notifier_ == notifier) notifier_ = nullptr;
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "Config.h"
+#include "HostGlobalUI.h"
+#include "HostLobbyInfo.h"
+#include "HostResources.h"
+#include "Options.h"
+#include "ScriptedConnection.h"
+#include "SessionBook.h"
+#include "RecordedAnswer.h"
+#include "vtl/Clock.h"
+
+namespace {
+
+using namespace devhost;
+
+struct OptionCase {
+    std::vector<std::string> args;
+    const char* error;  // "" when the command line is good
+};
+
+class CommandLine : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(CommandLine, IsReadOrRefusedWithAReason) {
+    Options options;
+    std::string error;
+    bool ok = parseOptions(GetParam().args, options, error);
+    EXPECT_EQ(ok, std::string(GetParam().error).empty());
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(OptionCase{{"--scenario", "a.scn", "--headless"}, ""},
+                      OptionCase{{"--help"}, ""},
+                      OptionCase{{"--headless"}, "no scenario given (--scenario FILE; see --help)"},
+                      OptionCase{{"--scenario"}, "--scenario needs a value"},
+                      OptionCase{{"--scenario", "a", "--log-dir", ""}, "--log-dir needs a value"},
+                      OptionCase{{"--scenario", "a", "--set", "=1"},
+                                 "--set needs KEY=VALUE, got '=1'"},
+                      OptionCase{{"--scenario", "a", "--fast"},
+                                 "unknown option '--fast' (see --help)"}));
+
+TEST(CommandLine, KeepsEveryValue) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parseOptions({"--scenario", "s", "--module", "m.so", "--resources", "r",
+                              "--log-dir", "l", "--config", "c", "--set", "A=1=2", "--headless"},
+                             o, error));
+    EXPECT_EQ(o.scenario, "s");
+    EXPECT_EQ(o.module, "m.so");
+    EXPECT_EQ(o.resources, "r");
+    EXPECT_EQ(o.logDir, "l");
+    EXPECT_EQ(o.config, "c");
+    EXPECT_TRUE(o.headless);
+    ASSERT_EQ(o.settings.size(), 1u);
+    EXPECT_EQ(o.settings[0], (std::pair<std::string, std::string>("A", "1=2")));
+}
+
+std::string writeTemp(const std::string& name, const std::string& text) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(Configuration, ReadsValuesAndRefusesAMalformedFileWhole) {
+    Config config;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(config.loadFile(writeTemp("good.cfg", "# c\n GameLog = yes \nFrameViewCount=2\n"
+                                                      "Big=99999999999\nWord=x\n"),
+                                errors));
+    EXPECT_TRUE(config.getBool("GameLog", false));
+    EXPECT_EQ(config.getInt("FrameViewCount", 1), 2);
+    EXPECT_EQ(config.getInt("Big", 5), 5);  // out of int's range
+    EXPECT_EQ(config.getInt64("Big", 5), 99999999999LL);
+    EXPECT_EQ(config.getInt("Word", 5), 5);
+    EXPECT_TRUE(config.getBool("Word", true));
+
+    std::string bad = writeTemp("bad.cfg", "Sound=off\nno equals sign\n");
+    EXPECT_FALSE(config.loadFile(bad, errors));
+    EXPECT_EQ(errors, std::vector<std::string>{bad + ":2: KEY=VALUE expected"});
+    EXPECT_FALSE(config.has("Sound"));
+}
+
+TEST(StringTable, ReadsIdsAndTextsAndTellsBadLines) {
+    std::vector<std::string> errors;
+    StringTable table = parseStringTable(
+        "# texts\n311\tline one\\nline two\n-2\ttab\\there\n\n12 no tab\n13\tbad \\q\n311\tagain\n",
+        "strings.txt", errors);
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[311], L"line one\nline two");
+    EXPECT_EQ(table[-2], L"tab\there");
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "strings.txt:5: <id><TAB><text> expected",
+                          "strings.txt:6: unknown escape (\\n, \\t and \\\\ are known)",
+                          "strings.txt:7: text 311 given twice; the first is kept"}));
+}
+
+TEST(ScriptedConnection, ExpectationsTakeRequestsInOrder) {
+    Reporter reporter;
+    ScriptedConnection connection(reporter);
+    auto request = [](int16_t type, uint32_t v) {
+        SafePtr<vtl::Message> m(new vtl::Message(type));
+        m->setUInt32(0, v);
+        return m;
+    };
+    SafePtr<vtl::Message> first = request(0x10, 1);
+    connection.getConnection()->send(first.get(), L"s");
+    first->setUInt32(0, 9);  // the sent copy stays as it was
+    connection.send(request(0x11, 2).get(), L"s");
+    connection.send(request(0x10, 3).get(), L"s");
+
+    std::vector<SentRequest> skipped;
+    EXPECT_FALSE(connection.take(vtl::Message(0x12), skipped));
+    EXPECT_EQ(connection.pending().size(), 3u);
+
+    ASSERT_TRUE(connection.take(vtl::Message(0x11), skipped));
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].message->getUInt32(0), 1u);
+    ASSERT_EQ(connection.pending().size(), 1u);
+    EXPECT_EQ(connection.pending()[0].message->getUInt32(0), 3u);
+}
+
+TEST(SessionBook, GivesEachKindItsRecords) {
+    Reporter reporter;
+    HostLobbyInfo lobby;
+    SessionBook book(lobby, reporter);
+    SessionDefinition ring{"r", 2, 3, 77, 9, 5, 0, 0, L"ring:1"};
+    SessionDefinition tour{"t", 1, 17, 0, 0, 5, 0, 8, L"tour:2"};
+    SessionDefinition odd{"x", 7, 0, 0, 0, 0, 0, 0, L""};
+    SafePtr<vtl::ActiveSession> r = book.define(ring), t = book.define(tour), x = book.define(odd);
+
+    ASSERT_TRUE(r->getRingGameRecord());
+    EXPECT_FALSE(r->getTournamentRecord());
+    EXPECT_EQ(r->getGameTypeId(), 5);
+    EXPECT_EQ(r->getRingGameRecord()->getServerAddress(), L"ring:1");
+    EXPECT_EQ(lobby.getGameType(5), r->getRingGameRecord());
+
+    ASSERT_TRUE(t->getTournamentRecord());
+    EXPECT_TRUE(t->isSeriesEntry());
+    EXPECT_EQ(lobby.getTournamentBySeries(8, 2), t->getTournamentRecord());
+    EXPECT_EQ(t->getGameTypeRecord(), r->getRingGameRecord());  // one record per game type
+
+    EXPECT_FALSE(x->getRingGameRecord());
+    EXPECT_FALSE(x->getTournamentRecord());
+    EXPECT_EQ(book.find("t"), t);
+    EXPECT_EQ(book.nameOf(x.get()), "x");
+    EXPECT_EQ(SessionBook::describe(*r),
+              "kind=2 state=3 ss=77 gm=9 gt=5 to=0 se=0 server=\"ring:1\"");
+}
+
+TEST(HeadlessMessageBoxes, ATimedBoxAnswersZeroWhenItsSecondsHavePassed) {
+    vtl::ManualClock clock;
+    Reporter reporter;
+    Config config;
+    HostResourceManager resources(::testing::TempDir());
+    HostGlobalUI ui(config, reporter, resources, false);
+    std::vector<int> answers;
+    ui.showMessageBox(nullptr, L"Start tracking!", L"warning", 1, 3, false,
+                      new RecordedAnswer(answers));
+    ui.showMessageBox(nullptr, L"Leave?", L"", 3, -1, true, new RecordedAnswer(answers));
+    clock.advance(2999);
+    EXPECT_TRUE(answers.empty());
+    clock.advance(1);
+    EXPECT_EQ(answers, std::vector<int>{0});
+    EXPECT_EQ(ui.openBoxes(), 1u);
+    ui.answer(2, 1);
+    EXPECT_EQ(answers, (std::vector<int>{0, 1}));
+    EXPECT_EQ(ui.openBoxes(), 0u);
+}
+
+}  // namespace
