@@ -2,7 +2,6 @@
 
 #include "model/FieldReader.h"
 #include "session/GameClient.h"
-#include "session/MessageKey.h"
 #include "session/HostServices.h"
 #include "session/ResultCodes.h"
 #include "session/RingMessages.h"
@@ -55,7 +54,7 @@ void PGS_InWaitingList::onTimeout(int32_t tag) {
 }
 
 bool PGS_InWaitingList::accept(const vtl::Message&, int match) {
-    return match == 0 || match == MessageKey::SESSION_ID_NEW;
+    return matchIsOwnOrNewSession(match);
 }
 
 int PGS_InWaitingList::process(const vtl::Message& message) {

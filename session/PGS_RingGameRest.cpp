@@ -3,7 +3,6 @@
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
 #include "session/GameClient.h"
-#include "session/MessageKey.h"
 #include "session/ResultCodes.h"
 #include "session/RingActions.h"
 #include "session/RingMessages.h"
@@ -81,7 +80,7 @@ void PGS_RingGameRest::onTimeout(int32_t tag) {
 }
 
 bool PGS_RingGameRest::accept(const vtl::Message&, int match) {
-    return match == 0 || match == MessageKey::SESSION_ID_NEW;
+    return matchIsOwnOrNewSession(match);
 }
 
 int PGS_RingGameRest::process(const vtl::Message& message) {

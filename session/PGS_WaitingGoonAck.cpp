@@ -1,15 +1,11 @@
 #include "session/PGS_WaitingGoonAck.h"
 
-#include "model/FieldReader.h"
 #include "session/GameClient.h"
 #include "session/ResultCodes.h"
 #include "session/RingMessages.h"
 #include "session/RingRequests.h"
 #include "session/StateIds.h"
-
-namespace {
-constexpr int32_t kReasonSessionOver = 1;
-}  // namespace
+#include "session/WaitingReplies.h"
 
 int32_t PGS_WaitingGoonAck::noQuestionState() const { return STATE_SESSION_EXCEPTION; }
 
@@ -34,12 +30,7 @@ int PGS_WaitingGoonAck::process(const vtl::Message& message) {
     switch (message.getType()) {
     case MSG_READY_QUESTION: return processQuestion(message);
     case MSG_ANSWER_ACK: return processAck(message);
-    case MSG_SESSION_NOTICE: {
-        FieldReader in(message, "session notice");
-        if (in.byte(0) != NOTICE_SESSION_OVER) return MSG_INVALID;
-        getClient().close(kReasonSessionOver, std::wstring());
-        return MSG_DONE;
-    }
+    case MSG_SESSION_NOTICE: return processSessionOver(*this, message);
     case MSG_QUESTION_OVER:
         stopCountdown();
         setSessionState(STATE_GAME_OVER);

@@ -7,11 +7,11 @@
 #include "session/RingMessages.h"
 #include "session/RingRequests.h"
 #include "session/StateIds.h"
+#include "session/WaitingReplies.h"
 
 namespace {
 constexpr int32_t kReplyTag = 0;
 constexpr int32_t kQuestionSeconds = 30;
-constexpr int32_t kReasonSessionOver = 1;
 // A rebuy result the server gives without a client action.
 constexpr uint8_t kSilentResult = 2;
 }  // namespace
@@ -110,12 +110,7 @@ int PGS_WaitingRebuy::process(const vtl::Message& message) {
     switch (message.getType()) {
     case MSG_REBUY_QUESTION: return processQuestion(message);
     case MSG_REBUY_RESULT: return processResult(message);
-    case MSG_SESSION_NOTICE: {
-        FieldReader in(message, "session notice");
-        if (in.byte(0) != NOTICE_SESSION_OVER) return MSG_INVALID;
-        getClient().close(kReasonSessionOver, std::wstring());
-        return MSG_DONE;
-    }
+    case MSG_SESSION_NOTICE: return processSessionOver(*this, message);
     case MSG_REBUY_QUESTION_OVER:
         setSessionState(STATE_GAME_OVER);
         return MSG_DONE;

@@ -44,6 +44,7 @@ protected:
     // The rebuy request's fields for an amount (kNoRebuy: no rebuy).
     virtual void fillRebuyRequest(vtl::Message& request, int64_t amount);
     bool sendRebuyRequest(int64_t amount);
+    void setAmount(int64_t amount) { amount_ = amount; }
     int processQuestion(const vtl::Message& message);
     int processResult(const vtl::Message& message);
 

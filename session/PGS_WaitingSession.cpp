@@ -2,7 +2,6 @@
 
 #include "model/FieldReader.h"
 #include "session/GameClient.h"
-#include "session/MessageKey.h"
 #include "session/ModuleText.h"
 #include "session/ResultCodes.h"
 #include "session/RingMessages.h"
@@ -27,7 +26,7 @@ void PGS_WaitingSession::onTimeout(int32_t tag) {
 }
 
 bool PGS_WaitingSession::accept(const vtl::Message&, int match) {
-    return match == 0 || match == MessageKey::SESSION_ID_NEW;
+    return matchIsOwnOrNewSession(match);
 }
 
 int PGS_WaitingSession::process(const vtl::Message& message) {

@@ -2,6 +2,7 @@
 
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "session/ReplyTimer.h"
 #include "session/ResultCodes.h"
 #include "session/RingActions.h"
 #include "session/RingMessages.h"
@@ -11,30 +12,18 @@
 #include "vtl/Log.h"
 
 // The wait for the result of an in-game rebuy request.
-class RebuyReplyTimer {
+class RebuyReplyTimer : public ReplyTimer {
 public:
-    static constexpr int kTimerId = 2;
     explicit RebuyReplyTimer(PlayerGameClient& client)
-        : timer_([&client](vtl::Timer&) { client.onRebuyTimeout(); }, kTimerId) {}
-    void start() { timer_.start(PlayerGameClient::kRebuyReplyMs, true); }
-    void stop() { timer_.stop(); }
-
-private:
-    vtl::Timer timer_;
+        : ReplyTimer([&client] { client.onRebuyTimeout(); }) {}
 };
 
 // The time the rebuy window stays open.
-class RebuyWindowTimer {
+class RebuyWindowTimer : public vtl::Timer {
 public:
     static constexpr int kTimerId = 12;
     explicit RebuyWindowTimer(PlayerGameClient& client)
-        : timer_([&client](vtl::Timer&) { client.onRebuyWindowTimeout(); }, kTimerId) {}
-    void start() { timer_.start(PlayerGameClient::kRebuyWindowMs, true); }
-    void stop() { timer_.stop(); }
-    bool isRunning() const { return timer_.isRunning(); }
-
-private:
-    vtl::Timer timer_;
+        : vtl::Timer([&client](vtl::Timer&) { client.onRebuyWindowTimeout(); }, kTimerId) {}
 };
 
 namespace {
@@ -81,7 +70,7 @@ void PlayerGameClient::onAccountUpdate() {
 void PlayerGameClient::openRebuyWindow() {
     if (!windowTimer_) {
         windowTimer_.reset(new RebuyWindowTimer(*this));
-        windowTimer_->start();
+        windowTimer_->start(kRebuyWindowMs, true);
     }
     rebuyWindowOpen_ = true;
     refreshAccount();
@@ -117,11 +106,15 @@ bool PlayerGameClient::requestRebuy(int64_t amount) {
         request.setInt32(6, kInGameRebuyCode);
     });
     if (!sent) return false;
-    rebuyPending_ = true;
-    if (!replyTimer_) replyTimer_.reset(new RebuyReplyTimer(*this));
-    replyTimer_->start();
+    beginRebuyWait();
     update(UPDATE_REQUEST_SENT);
     return true;
+}
+
+void PlayerGameClient::beginRebuyWait() {
+    rebuyPending_ = true;
+    if (!replyTimer_) replyTimer_.reset(new RebuyReplyTimer(*this));
+    replyTimer_->start(kRebuyReplyMs);
 }
 
 void PlayerGameClient::onRebuyTimeout() {

@@ -43,10 +43,15 @@ public:
     void onRebuyWindowTimeout();
     void onAccountUpdate();
 
+protected:
+    // The in-game rebuy wait: pending, with its reply timer running. Kinds
+    // whose rebuy request differs share it.
+    void beginRebuyWait();
+    void endRebuyWait();
+
 private:
     int onRebuyResult(const vtl::Message& message, int match);
     int onRebuyQuestion(const vtl::Message& message, int match);
-    void endRebuyWait();
 
     AccountBalance account_;
     std::unique_ptr<RebuyReplyTimer> replyTimer_;

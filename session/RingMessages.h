@@ -52,3 +52,9 @@ inline bool isJoinAccepted(uint8_t result) { return result == 0 || result == 3; 
 // The message names the client's session, or names none while the session
 // has no id: the match has none of the session bits.
 inline bool matchHasNoSessionBits(int match) { return (match & MessageKey::SESSION_BITS) == 0; }
+
+// The message names the session's game, or names a session while the user's
+// has no id yet (the states before a table session is known).
+inline bool matchIsOwnOrNewSession(int match) {
+    return match == 0 || match == MessageKey::SESSION_ID_NEW;
+}

@@ -71,7 +71,10 @@ int64_t sessionSessionId(const GameClient& client) {
 
 void setSessionChips(GameClient& client, int64_t chips) {
     ActiveSession* session = client.getSession();
-    if (!session) return;
+    if (!session) {
+        Log(7) << "Warning!!!" << "no session for the chip amount " << chips;
+        return;
+    }
     session->setChipAmount(chips);
     session->update(ActiveSession::ValuesChanged);
 }

@@ -5,10 +5,12 @@
 #include "session/GameState.h"
 #include "session/ResultCodes.h"
 #include "session/RingActions.h"
+#include "session/RingMessages.h"
 #include "vtl/Log.h"
 
 namespace {
 constexpr int32_t kReasonLeft = 16;
+constexpr int32_t kReasonSessionOver = 1;
 constexpr int32_t kRetryByUser = 1;
 }  // namespace
 
@@ -31,4 +33,11 @@ void onRequestTimeout(GameState& state, bool& pending) {
     state.stopTimer();
     pending = false;
     state.getClient().setClientAction(ClientActionPtr(new TimeoutAction(kRetryByUser)));
+}
+
+int processSessionOver(GameState& state, const vtl::Message& message) {
+    FieldReader in(message, "session notice");
+    if (in.byte(0) != NOTICE_SESSION_OVER) return MSG_INVALID;
+    state.getClient().close(kReasonSessionOver, std::wstring());
+    return MSG_DONE;
 }

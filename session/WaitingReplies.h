@@ -3,8 +3,7 @@
 
 class GameState;
 
-// Replies and reply waits shared by the waiting list and the rest at the
-// table.
+// Replies and reply waits shared by the ring seat's states outside play.
 
 // The leave reply (0x69): 3 keeps the user where they are; 1 and 2 are
 // logged and, like 0 and every other value, take the user off (left is set
@@ -15,3 +14,7 @@ int processLeaveReply(GameState& state, const vtl::Message& message, bool& left)
 // request is no longer pending and the views get a TimeoutAction that lets
 // the user retry.
 void onRequestTimeout(GameState& state, bool& pending);
+
+// The session notice in the go-on and rebuy questions: the session's end
+// (sub-kind 4) closes the client; any other sub-kind is invalid there.
+int processSessionOver(GameState& state, const vtl::Message& message);

@@ -238,3 +238,22 @@ TEST_F(PlayerClientTest, TheManagerMakesRingSeatsAndRoutesToThem) {
     EXPECT_EQ(made->getStateId(), STATE_WAITING_SESSION);
     GameManager::destroy();
 }
+
+TEST_F(PlayerClientTest, RequestsGoToTheTournamentServerWhenThereIsOne) {
+    SafePtr<vtl::TournamentRecord> tournament(new vtl::TournamentRecord);
+    tournament->setServerAddress(L"tour-server");
+    tournament->setGameTypeRecord(gameType);
+    session->setTournamentRecord(tournament);
+    start(STATE_IN_WAITING_LIST);
+    ASSERT_TRUE(current<PGS_InWaitingList>().leave());
+    EXPECT_EQ(addresses(), std::vector<std::string>{"tour-server"});
+}
+
+TEST_F(PlayerClientTest, RequestsWithoutAnyServerRecordAreNotSent) {
+    session->setRingGameRecord(SafePtr<vtl::GameTypeRecord>());
+    start(STATE_RING_GAME_REST);
+    EXPECT_FALSE(current<PGS_RingGameRest>().continuePlaying());
+    EXPECT_FALSE(current<PGS_RingGameRest>().isRequestPending());
+    EXPECT_TRUE(takeRequests().empty());
+    EXPECT_TRUE(log.contains("Warning!!!no server for request 0xAA of session Not valid "));
+}
