@@ -97,7 +97,16 @@ bool DevHost::start(std::string& error) {
 std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
     const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
     PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_,
-                          *loader_.module(), std::move(click)};
+                          *loader_.module(), std::move(click), {}};
+    // The module's entry for the user's scripted actions, when it has one.
+    using ActEntry = int (*)(const void*, const char*, char*, size_t);
+    if (auto entry = reinterpret_cast<ActEntry>(loader_.symbol("mahjong_scripted_action")))
+        context.act = [entry](const vtl::ActiveSession* session, const std::string& line, std::string& why) {
+            char reason[512] = "";
+            int result = entry(session, line.c_str(), reason, sizeof reason);
+            why = reason;
+            return result;
+        };
     return std::make_unique<ScenarioPlayer>(scenario, std::move(context));
 }
 

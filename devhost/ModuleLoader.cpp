@@ -66,4 +66,8 @@ void ModuleLoader::unload() {
                 << (stillMapped_ ? " released; the library stays mapped until exit" : " unloaded");
 }
 
+void* ModuleLoader::symbol(const char* name) const {
+    return handle_ ? dlsym(handle_, name) : nullptr;
+}
+
 }  // namespace devhost

@@ -18,6 +18,8 @@ public:
     // be loaded, or registers no factory under "mahjong".
     bool load(const std::string& path, std::string& error);
     vtl::Module* module() const { return module_.get(); }
+    // A function the loaded library exports by that name, or null.
+    void* symbol(const char* name) const;
 
     // Releases the instance, then unloads the library.
     void unload();

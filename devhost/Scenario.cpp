@@ -174,8 +174,9 @@ private:
         if (keyword == "sessions") return parseSessions(words, step);
         if (keyword == "lobby") return parseLobby(words, step);
         if (keyword == "click") return parseClick(words, step);
+        if (keyword == "act") return parseAct(words, step);
         return "unknown step '" + keyword +
-               "' (expected server, expect, pause, session, sessions, lobby or click)";
+               "' (expected server, expect, pause, session, sessions, lobby, click or act)";
     }
 
     std::string parsePause(const std::vector<std::string>& words, Step& step) {
@@ -259,6 +260,15 @@ private:
             return "click needs two table coordinates x y (0 or more)";
         step.x = x;
         step.y = y;
+        return "";
+    }
+
+    std::string parseAct(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Act;
+        if (words.size() < 2) return "act needs a session name and an action (e.g. act table1 discard 1B)";
+        if (!defined_.count(words[0])) return "session '" + words[0] + "' is not defined above";
+        step.actSession = words[0];
+        for (size_t i = 1; i < words.size(); ++i) step.actLine += (i > 1 ? " " : "") + words[i];
         return "";
     }
 

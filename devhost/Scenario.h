@@ -25,7 +25,7 @@ struct SessionDefinition {
 };
 
 struct Step {
-    enum Kind { Server, Expect, Pause, Session, Sessions, Lobby, Click };
+    enum Kind { Server, Expect, Pause, Session, Sessions, Lobby, Click, Act };
     Kind kind = Server;
     int line = 0;
     std::string text;  // the line without its comment, for reports
@@ -38,6 +38,8 @@ struct Step {
     int64_t lobbyValue = 0;             //   a number, unless lobbySession names a session
     std::string lobbySession;
     int x = 0, y = 0;                   // Click, in table coordinates
+    std::string actSession;             // Act: the session whose user acts
+    std::string actLine;                //   and what it does ("discard 1B")
 };
 
 struct Scenario {

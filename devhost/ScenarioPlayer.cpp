@@ -38,6 +38,7 @@ bool ScenarioPlayer::runStep(const Step& step) {
         case Step::Sessions: sessions(step); return true;
         case Step::Lobby: lobby(step); return true;
         case Step::Click: click(step); return true;
+        case Step::Act: return act(step);
         case Step::Pause: return true;
     }
     return true;
@@ -88,6 +89,21 @@ void ScenarioPlayer::click(const Step& step) {
     if (context_.click && context_.click(step.x, step.y, why)) why = "on the table window";
     context_.reporter.line("click " + std::to_string(step.x) + " " + std::to_string(step.y) +
                            ": " + why);
+}
+
+// A refused action is told and the scenario goes on (what it expects next
+// tells whether it mattered); an action the module does not know fails.
+bool ScenarioPlayer::act(const Step& step) {
+    std::string why = "the module offers no scripted actions";
+    int result = -1;
+    if (context_.act) result = context_.act(context_.sessions.find(step.actSession).get(), step.actLine, why);
+    if (result < 0) {
+        failure_ = stepLocation(scenario_, step) + ": action '" + step.actLine + "' not run: " + why;
+        return false;
+    }
+    context_.reporter.line("act " + step.actSession + " " + step.actLine + ": " +
+                           (result > 0 ? std::string("done") : "refused: " + why));
+    return true;
 }
 
 void ScenarioPlayer::finish() {

@@ -25,6 +25,9 @@ struct PlayerContext {
     // A left click at table coordinates; false with the reason when there is
     // no table window to click. Empty without windows.
     std::function<bool(int x, int y, std::string& why)> click;
+    // The user's action on a session, run by the module: 1 done, 0 refused by
+    // the state, -1 unknown (with the reason). Empty when the module has none.
+    std::function<int(const vtl::ActiveSession* session, const std::string& line, std::string& why)> act;
 };
 
 class ScenarioPlayer {
@@ -47,6 +50,7 @@ private:
     void deliver(const Step& step);
     void lobby(const Step& step);
     void click(const Step& step);
+    bool act(const Step& step);
     void sessions(const Step& step);
     void finish();
 

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MalformedStep,
     ::testing::Values(
         Malformed{"bogus 1", "s.scn:1: unknown step 'bogus' (expected server, expect, pause, "
-                             "session, sessions, lobby or click)"},
+                             "session, sessions, lobby, click or act)"},
         Malformed{"# head\n\nserver", "s.scn:3: server needs a message (type and fields)"},
         Malformed{"expect 0x70000", "s.scn:1: malformed message: message type out of range"},
         Malformed{"server 0x36 0:u8=300",
@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"lobby 1 nobody",
                   "s.scn:1: lobby value 'nobody' is neither a number nor a session defined above"},
         Malformed{"click 10", "s.scn:1: click needs two table coordinates x y (0 or more)"},
-        Malformed{"click 10 -1", "s.scn:1: click needs two table coordinates x y (0 or more)"}));
+        Malformed{"click 10 -1", "s.scn:1: click needs two table coordinates x y (0 or more)"},
+        Malformed{"act discard", "s.scn:1: act needs a session name and an action (e.g. act table1 discard 1B)"},
+        Malformed{"act t9 discard 1B", "s.scn:1: session 't9' is not defined above"}));
 
 TEST(ScenarioParser, ReadsEveryKindOfStep) {
     const char* text =
@@ -85,11 +87,12 @@ TEST(ScenarioParser, ReadsEveryKindOfStep) {
         "lobby 1 t1\n"
         "lobby 2 0x1234\n"
         "click 10 20\n"
-        "sessions\n";
+        "sessions\n"
+        "act t1 ting 0 1  0\n";
     Scenario s;
     std::vector<std::string> errors;
     ASSERT_TRUE(devhost::parseScenario(text, "a.scn", s, errors)) << errors[0];
-    ASSERT_EQ(s.steps.size(), 9u);
+    ASSERT_EQ(s.steps.size(), 10u);
     EXPECT_EQ(s.file, "a.scn");
 
     const Step& session = s.steps[0];
@@ -132,6 +135,10 @@ TEST(ScenarioParser, ReadsEveryKindOfStep) {
 
     EXPECT_EQ(s.steps[8].kind, Step::Sessions);
     EXPECT_TRUE(s.steps[8].sessions.empty());
+
+    EXPECT_EQ(s.steps[9].kind, Step::Act);
+    EXPECT_EQ(s.steps[9].actSession, "t1");
+    EXPECT_EQ(s.steps[9].actLine, "ting 0 1 0");
 }
 
 TEST(ScenarioParser, ReportsEveryBadLineAndKeepsNoStep) {
