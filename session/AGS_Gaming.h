@@ -79,8 +79,8 @@ private:
     bool hasDeclaredTing() const;
     bool offersOptions() const;
     bool offersTingOptions() const;
-    // The code of a name that the hand holds as that very free tile.
-    bool heldTileOfName(const std::string& name, int16_t& code) const;
+    // The discard checks, and the hand holds that very tile as a free tile.
+    bool canDiscardNamed(int16_t code) const;
 
     // Builds the request and sends it to the game server; false (logged)
     // when it cannot be made or did not go out.

@@ -247,7 +247,9 @@ void GS_Gaming::OnGameInitEnd() {
     replayWindow(gameInit_, isDraw, kGameInitPaceMs, "GameInit End!");
 }
 
-void GS_Gaming::OnBuHuaEnd() { replayWindow(flower_, isNotFlowerDraw, kFlowerPaceMs, "BuHua End!"); }
+void GS_Gaming::OnBuHuaEnd() {
+    replayWindow(flower_, isNotFlowerDraw, kFlowerPaceMs, "BuHua End!");
+}
 
 void GS_Gaming::OnClockTick() {
     if (GameModel* model = getModel()) model->tickTimers();

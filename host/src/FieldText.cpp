@@ -206,12 +206,16 @@ bool Cursor::readWide(std::wstring& out) {
 
 bool Cursor::readRecord(Record& into) {
     if (!take('{')) return fail("'{' expected");
-    while (!peek('}')) {
-        if (atEnd()) return fail("'}' expected");
-        if (!readField(into)) return false;
+    // A text is outside input: nesting without end must not exhaust the stack.
+    if (depth_ >= kMaxDepth) return fail("records nested too deep");
+    ++depth_;
+    bool ok = true;
+    while (ok && !peek('}')) {
+        if (atEnd()) ok = fail("'}' expected");
+        else ok = readField(into);
     }
-    take('}');
-    return true;
+    --depth_;
+    return ok && take('}');
 }
 
 bool Cursor::readField(Record& r) {

@@ -26,7 +26,8 @@ public:
     bool readNarrow(std::string& out);
     bool readWide(std::wstring& out);
     bool readField(Record& into);  // "<index>:<kind>=<value>"
-    bool readRecord(Record& into);  // "{fields}"
+    bool readRecord(Record& into);  // "{fields}", nested at most kMaxDepth deep
+    static constexpr int kMaxDepth = 32;
     size_t position() const { return pos_; }
     void rewind(size_t pos) { pos_ = pos; }
     const std::string& error() const { return error_; }
@@ -36,6 +37,7 @@ private:
     bool readQuoted(std::u32string& out);
     const std::string& text_;
     size_t pos_ = 0;
+    int depth_ = 0;  // records open around the cursor
     std::string error_;
 };
 

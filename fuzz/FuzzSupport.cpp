@@ -1,0 +1,30 @@
+#include "FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "vtl/Log.h"
+
+namespace fuzz {
+
+namespace {
+
+class DroppingSink : public vtl::LogSink {
+public:
+    void write(int, const std::string&, const std::string&) override {}
+};
+
+}  // namespace
+
+void silenceLog() {
+    vtl::g_level = 7;
+    vtl::setLogSink(std::make_shared<DroppingSink>());
+}
+
+void invariantBroken(const char* file, int line, const std::string& what) {
+    std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, what.c_str());
+    std::abort();
+}
+
+}  // namespace fuzz

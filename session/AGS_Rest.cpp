@@ -1,0 +1,25 @@
+#include "session/AGS_Rest.h"
+
+#include "model/FieldReader.h"
+#include "session/GameClient.h"
+#include "session/ResultCodes.h"
+#include "session/RingMessages.h"
+#include "session/StateIds.h"
+#include "session/StateRegistry.h"
+
+namespace {
+const StateRegistration kRegistration({vtl::ActiveSession::RingSeat}, STATE_REST,
+                                      stateMaker<AGS_Rest>());
+}  // namespace
+
+bool AGS_Rest::accept(const vtl::Message&, int match) { return matchHasNoSessionBits(match); }
+
+int AGS_Rest::process(const vtl::Message& message) {
+    if (message.getType() != MSG_SESSION_NOTICE ||
+        FieldReader(message, "session notice").byte(0) != NOTICE_REST_OVER)
+        return MSG_INVALID;
+    setSessionState(STATE_WAITING_GAME);
+    return MSG_DONE;
+}
+
+void AGS_Rest::onLeave(GameState*) { getClient().setGameOverRecord(GameOverRecordPtr()); }
