@@ -22,6 +22,15 @@ void silenceLog() {
     vtl::setLogSink(std::make_shared<DroppingSink>());
 }
 
+bool tracing() {
+    static const bool on = std::getenv("MAHJONG_FUZZ_TRACE") != nullptr;
+    return on;
+}
+
+void trace(const std::string& step) {
+    if (tracing()) std::fprintf(stderr, "%s\n", step.c_str());
+}
+
 void invariantBroken(const char* file, int line, const std::string& what) {
     std::fprintf(stderr, "%s:%d: invariant broken: %s\n", file, line, what.c_str());
     std::abort();

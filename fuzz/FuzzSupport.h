@@ -10,6 +10,11 @@ namespace fuzz {
 // Records are still built (their texts come from the input too), then dropped.
 void silenceLog();
 
+// With MAHJONG_FUZZ_TRACE set, a target writes each step it takes to stderr,
+// so that a crashing input can be read as the messages it stands for.
+bool tracing();
+void trace(const std::string& step);
+
 [[noreturn]] void invariantBroken(const char* file, int line, const std::string& what);
 
 }  // namespace fuzz

@@ -120,7 +120,10 @@ const std::vector<int16_t>& MessageGenerator::gameTypes() {
     return types;
 }
 
-bool MessageGenerator::oneIn(int n) { return in_.ConsumeIntegralInRange<int>(0, n - 1) == 0; }
+// Spent input says no: a provider without bytes answers 0 to everything.
+bool MessageGenerator::oneIn(int n) {
+    return in_.remaining_bytes() > 0 && in_.ConsumeIntegralInRange<int>(0, n - 1) == 0;
+}
 
 vtl::MessagePtr MessageGenerator::next() {
     const std::vector<int16_t>& types = gameTypes();

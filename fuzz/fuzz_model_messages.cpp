@@ -38,7 +38,9 @@ void takeSessionInfo(const SessionInfoPtr& info, GameModel& model, Owner& owner)
 // What a game client does to its round between server messages.
 void clientOperation(FuzzedDataProvider& in, GameModel& model) {
     const int seat = in.ConsumeIntegralInRange<int>(-1, 4);
-    switch (in.ConsumeIntegralInRange<int>(0, 7)) {
+    const int operation = in.ConsumeIntegralInRange<int>(0, 7);
+    fuzz::trace("operation " + std::to_string(operation) + " seat " + std::to_string(seat));
+    switch (operation) {
         case 0: model.tickTimers(); break;
         case 1: model.stopTimers(); break;
         case 2: model.resetTimers(); break;
@@ -64,6 +66,7 @@ void clientOperation(FuzzedDataProvider& in, GameModel& model) {
 
 void applyMessage(const vtl::Message& message, FuzzedDataProvider& in, GameModelPtr& model,
                   Owner& owner) {
+    fuzz::trace(message.toString());
     switch (message.getType()) {
         case 0x33:
         case 0x38:

@@ -171,7 +171,10 @@ void GameModel::resetTimers() {
 }
 
 void GameModel::addVisible(int kind, int count) {
-    if (kind >= 0 && kind < kVisibleKindCount) visibleCount_[kind] += count;
+    if (kind < 0 || kind >= kVisibleKindCount) return;
+    // Four copies of a kind at most, even when the server repeats a tile.
+    const uint32_t seen = visibleCount_[kind] + static_cast<uint32_t>(count);
+    visibleCount_[kind] = seen > 4 ? 4 : seen;
 }
 
 void GameModel::recountVisibleTiles() {

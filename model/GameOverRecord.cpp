@@ -1,5 +1,6 @@
 #include "model/GameOverRecord.h"
 
+#include <limits>
 #include <sstream>
 
 #include "model/SeatText.h"
@@ -39,7 +40,8 @@ bool GameOverRecord::isFireTileTaken() const {
 std::vector<uint8_t> GameOverRecord::getBrokePlayers() const {
     std::vector<uint8_t> broke;
     for (int seat = 0; seat < kSeats; ++seat)
-        if (chips[seat] > 0 && chips[seat] + winChips[seat] <= 0)
+        // Compared, not added: the server's values may be near the limits.
+        if (chips[seat] > 0 && winChips[seat] <= -chips[seat])
             broke.push_back(static_cast<uint8_t>(seat));
     return broke;
 }
@@ -48,7 +50,8 @@ int64_t GameOverRecord::getWinChips() const {
     if (hasWinnerAndFirer()) return winChips[HUPosition];
     int64_t lost = 0;
     for (int64_t chipsWon : winChips)
-        if (chipsWon < 0) lost -= chipsWon;
+        if (chipsWon < 0 && __builtin_sub_overflow(lost, chipsWon, &lost))
+            return std::numeric_limits<int64_t>::max();
     return lost;
 }
 

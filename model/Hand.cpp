@@ -94,6 +94,12 @@ SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& 
         hand->melded_ += static_cast<uint16_t>(group->size());
         for (const TilePtr& t : group->tiles()) hand->addToCount(t->getKind(), 1);
     }
+    // Flags may name more melds, or melds and free tiles together more, than
+    // a hand can hold; such a hand would break every later count.
+    if (hand->groups_.size() > hand->maxGroups_ || hand->getMeasure() > hand->maxTiles_) {
+        vtl::Log(7) << "Warning!!!" << "Invalid number of tiles in hand!";
+        return SafePtr<Hand>();
+    }
     hand->discards_ = ownTilesFromBytes(discards, hand->myOrigin_);
     hand->flowers_ = ownTilesFromBytes(flowers, hand->myOrigin_);
     hand->tingIdx_ = tingIdx;

@@ -81,6 +81,7 @@ private:
     bool offersTingOptions() const;
     // The discard checks, and the hand holds that very tile as a free tile.
     bool canDiscardNamed(int16_t code) const;
+    std::string notHeldReason() const;
 
     // Builds the request and sends it to the game server; false (logged)
     // when it cannot be made or did not go out.

@@ -14,6 +14,7 @@
 #include "session/PGS_RingGameRest.h"
 #include "session/PGS_WaitingGoonAck.h"
 #include "session/PGS_WaitingRebuy.h"
+#include "session/TGS_BuyIn.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 
@@ -35,10 +36,12 @@ struct Action {
     size_t minWords;
     size_t maxWords;
     std::function<int(GameClient&, const Words&, std::string&)> run;
+    bool numbers = true;  // its arguments are numbers
 };
 
 template <class State>
-Action on(size_t minWords, size_t maxWords, std::function<bool(State&, const Words&)> body) {
+Action on(size_t minWords, size_t maxWords, std::function<bool(State&, const Words&)> body,
+          bool numbers = true) {
     return {minWords, maxWords, [body](GameClient& client, const Words& w, std::string& why) {
                 auto* state = dynamic_cast<State*>(client.getCurrentState());
                 if (!state) {
@@ -50,7 +53,14 @@ Action on(size_t minWords, size_t maxWords, std::function<bool(State&, const Wor
                 if (body(*state, w)) return SCRIPTED_DONE;
                 why = "refused by " + state->toString();
                 return SCRIPTED_REFUSED;
-            }};
+            },
+            numbers};
+}
+
+std::wstring joinedText(const Words& w) {
+    std::string text;
+    for (size_t i = 1; i < w.size(); ++i) text += (i > 1 ? " " : "") + w[i];
+    return vtl::toUnicode(text);
 }
 
 long long number(const Words& w, size_t i) {
@@ -67,6 +77,13 @@ const std::map<std::string, Action>& actions() {
         {"ready", on<PGS_AreYouReady>(0, 0, [](PGS_AreYouReady& s, const Words&) { return s.answerReady(); })},
         {"notready", on<PGS_AreYouReady>(0, 1, [](PGS_AreYouReady& s, const Words& w) {
              return s.answerNotReady(w.size() < 2 || w[1] != "leave");
+         }, false)},
+        {"register", on<TGS_BuyIn>(0, 16, [](TGS_BuyIn& s, const Words& w) {
+             return w.size() < 2 ? s.registerWithTicket() : s.registerWith(joinedText(w));
+         }, false)},
+        {"paidbuyin", on<TGS_BuyIn>(0, 0, [](TGS_BuyIn& s, const Words&) {
+             s.beginBuyIn();
+             return true;
          })},
         {"goon", on<PGS_WaitingGoonAck>(0, 0, [](PGS_WaitingGoonAck& s, const Words&) { return s.answerGoOn(); })},
         {"refuse", on<PGS_WaitingGoonAck>(0, 0, [](PGS_WaitingGoonAck& s, const Words&) { return s.answerRefuse(); })},
@@ -82,7 +99,8 @@ const std::map<std::string, Action>& actions() {
              s.answerNoRebuy();
              return true;
          })},
-        {"discard", on<AGS_Gaming>(1, 1, [](AGS_Gaming& s, const Words& w) { return s.discardByName(w[1]); })},
+        {"discard", on<AGS_Gaming>(1, 1, [](AGS_Gaming& s, const Words& w) { return s.discardByName(w[1]); },
+                                   false)},
         {"option", on<AGS_Gaming>(1, 1, [](AGS_Gaming& s, const Words& w) {
              return s.chooseOptionAt(static_cast<int>(number(w, 1)));
          })},
@@ -126,10 +144,9 @@ int runScriptedAction(const vtl::ActiveSession* session, const std::string& line
                  " argument(s)";
         return SCRIPTED_UNKNOWN;
     }
-    for (size_t i = 1; i < words.size(); ++i) {
+    for (size_t i = 1; action.numbers && i < words.size(); ++i) {
         long long ignored = 0;
-        // Numbers where numbers are meant; discard takes a tile name.
-        if (words[0] != "discard" && words[0] != "notready" && !readNumber(words, i, ignored)) {
+        if (!readNumber(words, i, ignored)) {
             reason = "'" + words[i] + "' is not a number";
             return SCRIPTED_UNKNOWN;
         }

@@ -39,7 +39,7 @@ bool AGS_Gaming::offersTingOptions() const { return myStatus_ && !myStatus_->tin
 bool AGS_Gaming::canDiscard() const { return !isWaiting() && isMyTurn(); }
 
 bool AGS_Gaming::canDiscardTile(int16_t code) const {
-    const char* reason = nullptr;
+    std::string reason;
     if (isWaiting())
         reason = " because of waiting !";
     else if (!isMyTurn())
@@ -48,14 +48,16 @@ bool AGS_Gaming::canDiscardTile(int16_t code) const {
         reason = " because of no hand !";
     else if (hasDeclaredTing())
         reason = " because of ting !";
-    else if (!myHand_->hasKind(code)) {
-        Log(7) << "You cannot discard " << tileName(code)
-               << " because of you did not have the tile, hand = " << myHand_->toString();
-        return false;
-    }
-    if (!reason) return true;
+    else if (!myHand_->hasKind(code))
+        reason = notHeldReason();
+    else
+        return true;
     Log(7) << "You cannot discard " << tileName(code) << reason;
     return false;
+}
+
+std::string AGS_Gaming::notHeldReason() const {
+    return " because of you did not have the tile, hand = " + myHand_->toString();
 }
 
 bool AGS_Gaming::canDiscardNamed(int16_t code) const {
@@ -63,8 +65,7 @@ bool AGS_Gaming::canDiscardNamed(int16_t code) const {
     // A name may stand for a copy of the kind that the hand lacks: only a
     // free tile of the hand itself goes into the request.
     if (myHand_->hasTile(code)) return true;
-    Log(7) << "You cannot discard " << tileName(code)
-           << " because of you did not have the tile, hand = " << myHand_->toString();
+    Log(7) << "You cannot discard " << tileName(code) << notHeldReason();
     return false;
 }
 

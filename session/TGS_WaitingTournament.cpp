@@ -9,6 +9,7 @@
 #include "session/TourMessages.h"
 #include "session/TourRequests.h"
 #include "session/TournamentGameClient.h"
+#include "vtl/Log.h"
 
 namespace {
 constexpr int32_t kCloseTournamentEnded = 5;
@@ -30,7 +31,11 @@ void TGS_WaitingTournament::prepare() {
 
 void TGS_WaitingTournament::onEnter(GameState*) {
     SafePtr<vtl::TournamentRecord> record = tournamentRecordOf(getClient());
-    setSessionChips(getClient(), record ? record->getStartingChips() : 0);
+    if (!record) {
+        vtl::Log(7) << "Warning!!!" << "no tournament record for the starting chips";
+        return;
+    }
+    setSessionChips(getClient(), record->getStartingChips());
 }
 
 bool TGS_WaitingTournament::accept(const vtl::Message&, int match) {

@@ -1,16 +1,121 @@
-# Runs mahjong-host once and checks how it ended:
-#   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code> [-DEXPECT=<regex>] [-DFORBID=<regex>] -P RunHost.cmake
-# EXPECT must match and FORBID must not match the combined stdout and stderr.
+# Runs mahjong-host and checks how it ended:
+#   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code> [-DEXPECT=<regex>] [-DFORBID=<regex>]
+#         [-DLOGDIR=<dir>] [-DRUNS=<n>] [-DGAMELOGS="file=expected|..."] [-DMARK=<file>]
+#         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
+#         -P RunHost.cmake
+# EXPECT must match and FORBID must not match the combined stdout and stderr
+# of every run. The host runs with TZ=UTC, so that every time in its logs is
+# the same from one run to the next.
+# LOGDIR: the log folder the ARGS name; it is emptied before the first run.
+# RUNS: how often the same command runs into that folder (default 1).
+# GAMELOGS: after the last run the folder LOGDIR/games holds exactly these
+#   game logs, each equal to its expected file, byte for byte.
+# MARK: a game log that the first run writes; a line is added to it after the
+#   first run and must still be there after the last (no run rewrites it).
+# MODEL_EXPECTED: the round model when the game ends, as host.log records it
+#   when the client goes from Gaming to GameOver, equals this file.
+# GAMELOG_EXPECT / GAMELOG_FORBID: must match / must not match every game log
+#   in LOGDIR/games (of which there must be one at least).
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${HOST} ${args}
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(all "${out}${err}")
-if(NOT code STREQUAL EXIT)
-  message(FATAL_ERROR "exit code ${code}, expected ${EXIT}\n${all}")
+if(NOT DEFINED RUNS)
+  set(RUNS 1)
 endif()
-if(DEFINED EXPECT AND NOT all MATCHES "${EXPECT}")
-  message(FATAL_ERROR "output does not match '${EXPECT}':\n${all}")
+set(mark_line "# kept by the test: a later run must not rewrite this file\n")
+
+function(fail what)
+  message(FATAL_ERROR "${what}")
+endfunction()
+
+if(DEFINED LOGDIR)
+  file(REMOVE_RECURSE "${LOGDIR}")
+  file(MAKE_DIRECTORY "${LOGDIR}")
 endif()
-if(DEFINED FORBID AND all MATCHES "${FORBID}")
-  message(FATAL_ERROR "output matches '${FORBID}':\n${all}")
+
+foreach(run RANGE 1 ${RUNS})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${HOST} ${args}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(all "${out}${err}")
+  if(NOT code STREQUAL EXIT)
+    fail("run ${run}: exit code ${code}, expected ${EXIT}\n${all}")
+  endif()
+  if(DEFINED EXPECT AND NOT all MATCHES "${EXPECT}")
+    fail("run ${run}: output does not match '${EXPECT}':\n${all}")
+  endif()
+  if(DEFINED FORBID AND all MATCHES "${FORBID}")
+    fail("run ${run}: output matches '${FORBID}':\n${all}")
+  endif()
+  if(run EQUAL 1 AND DEFINED MARK)
+    if(NOT EXISTS "${LOGDIR}/games/${MARK}")
+      fail("the first run wrote no ${LOGDIR}/games/${MARK}")
+    endif()
+    file(READ "${LOGDIR}/games/${MARK}" first_log)
+    file(APPEND "${LOGDIR}/games/${MARK}" "${mark_line}")
+  endif()
+endforeach()
+
+if(DEFINED GAMELOGS)
+  string(REPLACE "|" ";" pairs "${GAMELOGS}")
+  set(wanted)
+  foreach(pair IN LISTS pairs)
+    string(REGEX MATCH "^([^=]+)=(.+)$" ok "${pair}")
+    set(name "${CMAKE_MATCH_1}")
+    set(expected_file "${CMAKE_MATCH_2}")
+    list(APPEND wanted "${name}")
+    set(path "${LOGDIR}/games/${name}")
+    if(NOT EXISTS "${path}")
+      fail("no game log ${path}")
+    endif()
+    file(READ "${path}" actual)
+    file(READ "${expected_file}" expected)
+    if(DEFINED MARK AND name STREQUAL MARK)
+      string(APPEND expected "${mark_line}")
+    endif()
+    if(NOT actual STREQUAL expected)
+      fail("game log ${path} differs from ${expected_file}:\n--- written:\n${actual}\n--- expected:\n${expected}")
+    endif()
+  endforeach()
+  file(GLOB present RELATIVE "${LOGDIR}/games" "${LOGDIR}/games/*")
+  list(SORT present)
+  list(SORT wanted)
+  if(NOT present STREQUAL wanted)
+    fail("the game log folder holds [${present}], expected [${wanted}]")
+  endif()
+endif()
+
+if(DEFINED MODEL_EXPECTED)
+  file(READ "${LOGDIR}/host.log" host_log)
+  string(REGEX MATCH "change state from GameState 0x[0-9a-f]+ Gaming to GameState 0x[0-9a-f]+ GameOver"
+         change "${host_log}")
+  if(NOT change)
+    fail("host.log records no change from Gaming to GameOver")
+  endif()
+  string(FIND "${host_log}" "${change}" at)
+  string(SUBSTRING "${host_log}" ${at} -1 record)
+  string(FIND "${record}" "\tGame ---> \n" from)
+  string(FIND "${record}" "\tGameEndInfo ---> " to)
+  if(from LESS 0 OR to LESS from)
+    fail("the Gaming to GameOver record of host.log holds no round model:\n${record}")
+  endif()
+  math(EXPR length "${to} - ${from}")
+  string(SUBSTRING "${record}" ${from} ${length} model)
+  file(READ "${MODEL_EXPECTED}" expected_model)
+  if(NOT model STREQUAL expected_model)
+    fail("round model at the end differs from ${MODEL_EXPECTED}:\n--- logged:\n${model}\n--- expected:\n${expected_model}")
+  endif()
+endif()
+
+if(DEFINED GAMELOG_EXPECT OR DEFINED GAMELOG_FORBID)
+  file(GLOB logs "${LOGDIR}/games/*")
+  if(NOT logs)
+    fail("no game log in ${LOGDIR}/games")
+  endif()
+  foreach(path IN LISTS logs)
+    file(READ "${path}" text)
+    if(DEFINED GAMELOG_EXPECT AND NOT text MATCHES "${GAMELOG_EXPECT}")
+      fail("game log ${path} does not match '${GAMELOG_EXPECT}':\n${text}")
+    endif()
+    if(DEFINED GAMELOG_FORBID AND text MATCHES "${GAMELOG_FORBID}")
+      fail("game log ${path} matches '${GAMELOG_FORBID}':\n${text}")
+    endif()
+  endforeach()
 endif()

@@ -62,9 +62,9 @@ protected:
     // the text form of a message.
     static vtl::MessagePtr messageOf(const std::string& text) {
         if (text == "deal" || text == "late deal") {
-            testing_round::DealSpec spec = testing_round::standardDeal();
-            if (text == "late deal") spec.ats = 1;
-            return InPlayFixture::dealMessage(spec, 0);
+            testing_round::DealSpec deal = testing_round::standardDeal();
+            if (text == "late deal") deal.ats = 1;
+            return InPlayFixture::dealMessage(deal, 0);
         }
         return InPlayFixture::parse(text);
     }

@@ -31,7 +31,7 @@ public:
 
 }  // namespace
 
-class SeatActionTest : public InPlayFixture {
+class InPlaySeatActionTest : public InPlayFixture {
 public:
     // In play with a round model the test made, entered from Rest.
     void enterWith(const DealSpec& spec) {
@@ -55,19 +55,21 @@ public:
 
 // ---- the discard checks, in their order ----
 
+namespace {
 struct DiscardRefusal {
     const char* name;
-    std::function<void(SeatActionTest&)> setup;
+    std::function<void(InPlaySeatActionTest&)> setup;
     uint16_t tile;
     const char* line;
 };
 
 void PrintTo(const DiscardRefusal& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class DiscardCheckTest : public SeatActionTest,
-                         public ::testing::WithParamInterface<DiscardRefusal> {};
+class InPlayDiscardCheckTest : public InPlaySeatActionTest,
+                               public ::testing::WithParamInterface<DiscardRefusal> {};
 
-TEST_P(DiscardCheckTest, RefusesWithOneLineAndSendsNothing) {
+TEST_P(InPlayDiscardCheckTest, RefusesWithOneLineAndSendsNothing) {
     const DiscardRefusal& c = GetParam();
     c.setup(*this);
     log.clear();
@@ -79,34 +81,35 @@ TEST_P(DiscardCheckTest, RefusesWithOneLineAndSendsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, DiscardCheckTest,
+    Table, InPlayDiscardCheckTest,
     ::testing::Values(
         DiscardRefusal{"Waiting",
-                       [](SeatActionTest& t) {
+                       [](InPlaySeatActionTest& t) {
                            t.play();
                            ASSERT_TRUE(t.gaming().discard(InPlayFixture::k1B));
                        },
                        InPlayFixture::k2B, "You cannot discard 2B1 because of waiting !"},
-        DiscardRefusal{"NotMyTurn",
-                       [](SeatActionTest& t) { t.play(dealWith([](DealSpec& d) { d.ap = 1; })); },
-                       InPlayFixture::k1B, "You cannot discard 1B1 because not your turn !"},
+        DiscardRefusal{
+            "NotMyTurn",
+            [](InPlaySeatActionTest& t) { t.play(dealWith([](DealSpec& d) { d.ap = 1; })); },
+            InPlayFixture::k1B, "You cannot discard 1B1 because not your turn !"},
         DiscardRefusal{"NoHand",
-                       [](SeatActionTest& t) {
+                       [](InPlaySeatActionTest& t) {
                            t.enterWith(dealWith([](DealSpec& d) {
                                d.present = {false, true, true, true};
                            }));
                        },
                        InPlayFixture::k1B, "You cannot discard 1B1 because of no hand !"},
         DiscardRefusal{"Ting",
-                       [](SeatActionTest& t) {
+                       [](InPlaySeatActionTest& t) {
                            t.play(dealWith([](DealSpec& d) { d.seats[0].tingIdx = 0; }));
                        },
                        InPlayFixture::k1B, "You cannot discard 1B1 because of ting !"},
-        DiscardRefusal{"TileNotHeld", [](SeatActionTest& t) { t.play(); }, k8B,
+        DiscardRefusal{"TileNotHeld", [](InPlaySeatActionTest& t) { t.play(); }, k8B,
                        "You cannot discard 8B1 because of you did not have the tile, hand = "}),
     [](const ::testing::TestParamInfo<DiscardRefusal>& info) { return info.param.name; });
 
-TEST_F(SeatActionTest, ADiscardSendsItsRequestAndWaitsForTheEcho) {
+TEST_F(InPlaySeatActionTest, ADiscardSendsItsRequestAndWaitsForTheEcho) {
     play();
     EXPECT_TRUE(gaming().canDiscard());
     ASSERT_TRUE(gaming().discard(k1B));
@@ -125,7 +128,7 @@ TEST_F(SeatActionTest, ADiscardSendsItsRequestAndWaitsForTheEcho) {
     EXPECT_EQ(model().getHand(0)->getFree(), 16);
 }
 
-TEST_F(SeatActionTest, ADiscardByNameNeedsThatVeryTileInTheHand) {
+TEST_F(InPlaySeatActionTest, ADiscardByNameNeedsThatVeryTileInTheHand) {
     play();
     EXPECT_FALSE(gaming().discardByName("HIDDEN"));
     EXPECT_TRUE(log.contains("You cannot discard !HIDDEN! because of you did not have the tile"));
@@ -141,7 +144,7 @@ TEST_F(SeatActionTest, ADiscardByNameNeedsThatVeryTileInTheHand) {
     EXPECT_EQ(takeRequests(), Strings{kDiscard1B});
 }
 
-TEST_F(SeatActionTest, ARequestThatCannotBeMadeIsNotSentAndStartsNoWait) {
+TEST_F(InPlaySeatActionTest, ARequestThatCannotBeMadeIsNotSentAndStartsNoWait) {
     play();
     host.services.messages.fail = true;
     EXPECT_FALSE(gaming().discard(k1B));
@@ -157,9 +160,10 @@ const ActionWait& gameWait(AGS_Gaming& g) { return g.getActionWait(); }
 const ActionWait& nonGameWait(AGS_Gaming& g) { return g.getNonGameWait(); }
 }  // namespace
 
+namespace {
 struct ReplyWaitCase {
     const char* name;
-    std::function<void(SeatActionTest&)> setup;
+    std::function<void(InPlaySeatActionTest&)> setup;
     std::function<bool(AGS_Gaming&)> act;
     std::function<const ActionWait&(AGS_Gaming&)> wait;
     int firstExpiryMs;
@@ -167,10 +171,12 @@ struct ReplyWaitCase {
 };
 
 void PrintTo(const ReplyWaitCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class ReplyWaitTest : public SeatActionTest, public ::testing::WithParamInterface<ReplyWaitCase> {};
+class InPlayReplyWaitTest : public InPlaySeatActionTest,
+                            public ::testing::WithParamInterface<ReplyWaitCase> {};
 
-TEST_P(ReplyWaitTest, WarnsOnceOrGivesUp) {
+TEST_P(InPlayReplyWaitTest, WarnsOnceOrGivesUp) {
     const ReplyWaitCase& c = GetParam();
     c.setup(*this);
     ASSERT_TRUE(c.act(gaming()));
@@ -194,28 +200,28 @@ TEST_P(ReplyWaitTest, WarnsOnceOrGivesUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, ReplyWaitTest,
+    Table, InPlayReplyWaitTest,
     ::testing::Values(
-        ReplyWaitCase{"Discard", [](SeatActionTest& t) { t.play(); },
+        ReplyWaitCase{"Discard", [](InPlaySeatActionTest& t) { t.play(); },
                       [](AGS_Gaming& g) { return g.discard(InPlayFixture::k1B); }, gameWait, 5000,
                       true},
         ReplyWaitCase{"PengWithResponseTime8",
-                      [](SeatActionTest& t) {
+                      [](InPlaySeatActionTest& t) {
                           t.offered({{PAT_PENG, k8B}});
                       },
                       [](AGS_Gaming& g) { return g.chooseOptionAt(0); }, gameWait, 11000, false},
         ReplyWaitCase{"ConcealedKong",
-                      [](SeatActionTest& t) {
+                      [](InPlaySeatActionTest& t) {
                           t.play();
                           t.deliver(InPlayFixture::offering(InPlayFixture::draw(3, kHidden),
                                                             {{PAT_ANGANG, 52}}));
                       },
                       [](AGS_Gaming& g) { return g.chooseOptionAt(0); }, gameWait, 5000, true},
-        ReplyWaitCase{"AutoPlay", [](SeatActionTest& t) { t.play(); },
+        ReplyWaitCase{"AutoPlay", [](InPlaySeatActionTest& t) { t.play(); },
                       [](AGS_Gaming& g) { return g.startAutoPlay(); }, nonGameWait, 5000, true}),
     [](const ::testing::TestParamInfo<ReplyWaitCase>& info) { return info.param.name; });
 
-TEST_F(SeatActionTest, AWaitGoneMeanwhileOnlyWarns) {
+TEST_F(InPlaySeatActionTest, AWaitGoneMeanwhileOnlyWarns) {
     play();
     gaming().OnTimeoutOfAction();
     gaming().OnTimeoutOfNonGameAction();
@@ -226,6 +232,7 @@ TEST_F(SeatActionTest, AWaitGoneMeanwhileOnlyWarns) {
 
 // ---- echoes ----
 
+namespace {
 struct EchoCase {
     const char* name;
     std::function<bool(AGS_Gaming&)> act;
@@ -236,10 +243,12 @@ struct EchoCase {
 };
 
 void PrintTo(const EchoCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class EchoTest : public SeatActionTest, public ::testing::WithParamInterface<EchoCase> {};
+class InPlayEchoTest : public InPlaySeatActionTest,
+                       public ::testing::WithParamInterface<EchoCase> {};
 
-TEST_P(EchoTest, EndsTheWaitOrNot) {
+TEST_P(InPlayEchoTest, EndsTheWaitOrNot) {
     const EchoCase& c = GetParam();
     offered({{PAT_DICHI, k8B}, {PAT_PENG, k8B}});
     ASSERT_TRUE(c.act(gaming()));
@@ -253,7 +262,7 @@ TEST_P(EchoTest, EndsTheWaitOrNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, EchoTest,
+    Table, InPlayEchoTest,
     ::testing::Values(
         EchoCase{"SameChow", [](AGS_Gaming& g) { return g.chooseOptionAt(0); },
                  [] { return InPlayFixture::action(0, PAT_DICHI, k8B); }, gameWait, true,
@@ -272,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return InPlayFixture::draw(2, kHidden); }, nonGameWait, false, ""}),
     [](const ::testing::TestParamInfo<EchoCase>& info) { return info.param.name; });
 
-TEST_F(SeatActionTest, AWinHeldForItsDelayEndsTheWaitOnlyWhenShown) {
+TEST_F(InPlaySeatActionTest, AWinHeldForItsDelayEndsTheWaitOnlyWhenShown) {
     offered({{PAT_DICHI, k8B}});
     ASSERT_TRUE(gaming().chooseOptionAt(0));
     ASSERT_EQ(deliver(action(2, PAT_HU, k8B)), 1);
@@ -281,7 +290,7 @@ TEST_F(SeatActionTest, AWinHeldForItsDelayEndsTheWaitOnlyWhenShown) {
     EXPECT_FALSE(gaming().isWaiting());
 }
 
-TEST_F(SeatActionTest, AnAutoPlayEchoEndsOnlyTheAutoPlayWait) {
+TEST_F(InPlaySeatActionTest, AnAutoPlayEchoEndsOnlyTheAutoPlayWait) {
     play();
     ASSERT_TRUE(gaming().startAutoPlay());
     ASSERT_TRUE(gaming().discard(k1B));
@@ -294,6 +303,7 @@ TEST_F(SeatActionTest, AnAutoPlayEchoEndsOnlyTheAutoPlayWait) {
 
 // ---- rejection ----
 
+namespace {
 struct RejectionCase {
     const char* name;
     const char* rejection;
@@ -302,10 +312,12 @@ struct RejectionCase {
 };
 
 void PrintTo(const RejectionCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class RejectionTest : public SeatActionTest, public ::testing::WithParamInterface<RejectionCase> {};
+class InPlayRejectionTest : public InPlaySeatActionTest,
+                            public ::testing::WithParamInterface<RejectionCase> {};
 
-TEST_P(RejectionTest, EndsTheWaitOfTheSameCode) {
+TEST_P(InPlayRejectionTest, EndsTheWaitOfTheSameCode) {
     const RejectionCase& c = GetParam();
     play();
     ASSERT_TRUE(gaming().discard(k1B));
@@ -321,14 +333,14 @@ TEST_P(RejectionTest, EndsTheWaitOfTheSameCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, RejectionTest,
+    Table, InPlayRejectionTest,
     ::testing::Values(RejectionCase{"Discard", "0x003B 0:u16=7 1:i16=36", false, true},
                       RejectionCase{"AutoPlay", "0x003B 0:u16=7 1:i16=47", true, false},
                       RejectionCase{"Neither", "0x003B 0:u16=7 1:i16=40", true, true},
                       RejectionCase{"WithoutCode", "0x003B 0:u16=7", true, true}),
     [](const ::testing::TestParamInfo<RejectionCase>& info) { return info.param.name; });
 
-TEST_F(SeatActionTest, ARejectedDiscardMayBeMadeAgain) {
+TEST_F(InPlaySeatActionTest, ARejectedDiscardMayBeMadeAgain) {
     play();
     ASSERT_TRUE(gaming().discard(k1B));
     ASSERT_EQ(deliver("0x003B 0:u16=7 1:i16=36"), 1);
@@ -338,7 +350,7 @@ TEST_F(SeatActionTest, ARejectedDiscardMayBeMadeAgain) {
 
 // ---- options, ting and auto play ----
 
-TEST_F(SeatActionTest, TheOptionsAfterAWinOptionSkipIt) {
+TEST_F(InPlaySeatActionTest, TheOptionsAfterAWinOptionSkipIt) {
     offered({{PAT_HU, k8B}, {PAT_PENG, k8B}});
     EXPECT_TRUE(gaming().hasNonHuOption(0));
     EXPECT_FALSE(gaming().hasNonHuOption(1));
@@ -349,14 +361,14 @@ TEST_F(SeatActionTest, TheOptionsAfterAWinOptionSkipIt) {
     EXPECT_EQ(takeRequests(), Strings{"0x0028 0:u16=28 2:i32=0 3:i64=9001 4:i32=0"});
 }
 
-TEST_F(SeatActionTest, HuChoosesTheOfferedWin) {
+TEST_F(InPlaySeatActionTest, HuChoosesTheOfferedWin) {
     offered({{PAT_PENG, k8B}, {PAT_HU, k8B}});
     ASSERT_TRUE(gaming().hu());
     EXPECT_EQ(takeRequests(), Strings{"0x002D 0:u16=28 2:i32=0 3:i64=9001 4:i32=0"});
     EXPECT_FALSE(gaming().hu());  // waiting now
 }
 
-TEST_F(SeatActionTest, OnlyTheOfferedOptionObjectsMayBeChosen) {
+TEST_F(InPlaySeatActionTest, OnlyTheOfferedOptionObjectsMayBeChosen) {
     offered({{PAT_PENG, k8B}});
     PlayerOption lookalike(k8B, PAT_PENG);
     EXPECT_FALSE(gaming().isMyOption(&lookalike));
@@ -365,7 +377,7 @@ TEST_F(SeatActionTest, OnlyTheOfferedOptionObjectsMayBeChosen) {
     EXPECT_TRUE(takeRequests().empty());
 }
 
-TEST_F(SeatActionTest, GivingUpClearsTheOptionsAtOnceAndWaitsForNothing) {
+TEST_F(InPlaySeatActionTest, GivingUpClearsTheOptionsAtOnceAndWaitsForNothing) {
     offered({{PAT_PENG, k8B}});
     ASSERT_TRUE(gaming().giveUp());
     EXPECT_TRUE(gaming().getMyStatus()->options.empty());
@@ -380,7 +392,7 @@ TEST_F(SeatActionTest, GivingUpClearsTheOptionsAtOnceAndWaitsForNothing) {
     EXPECT_TRUE(gaming().isWaitingNonGame());  // a later echo touches no wait
 }
 
-TEST_F(SeatActionTest, TingWithATileSendsTheDiscardWithTheChoices) {
+TEST_F(InPlaySeatActionTest, TingWithATileSendsTheDiscardWithTheChoices) {
     play();
     ASSERT_EQ(deliver(offering(action(0, PAT_DISCARD_TILE, k1B), {},
                                {{InPlayFixture::k2B, {16, 28}, {1, 0}, {3, 2}}})),
@@ -394,7 +406,7 @@ TEST_F(SeatActionTest, TingWithATileSendsTheDiscardWithTheChoices) {
     EXPECT_EQ(gaming().getActionWait().getInterval(), AGS_Gaming::kShortReplyMs);
 }
 
-TEST_F(SeatActionTest, TingAtAnOptionDiscardsAHeldTileOfItsKind) {
+TEST_F(InPlaySeatActionTest, TingAtAnOptionDiscardsAHeldTileOfItsKind) {
     play();
     ASSERT_EQ(deliver(offering(action(0, PAT_DISCARD_TILE, k1B), {}, {{5, {16}, {1}, {3}}})), 1);
     ASSERT_TRUE(gaming().tingAt(0, 0, 1));
@@ -402,7 +414,7 @@ TEST_F(SeatActionTest, TingAtAnOptionDiscardsAHeldTileOfItsKind) {
     EXPECT_FALSE(gaming().tingAt(0, 0, 1));
 }
 
-TEST_F(SeatActionTest, AutoPlayWaitsForTheOpeningAndIsRefusedAfterTing) {
+TEST_F(InPlaySeatActionTest, AutoPlayWaitsForTheOpeningAndIsRefusedAfterTing) {
     deal();
     EXPECT_FALSE(gaming().canStartAutoPlay());
     EXPECT_FALSE(gaming().startAutoPlay());
@@ -420,7 +432,7 @@ TEST_F(SeatActionTest, AutoPlayWaitsForTheOpeningAndIsRefusedAfterTing) {
 
 // ---- the prompt ----
 
-TEST_F(SeatActionTest, ThePromptSaysWhatTheUserMayDo) {
+TEST_F(InPlaySeatActionTest, ThePromptSaysWhatTheUserMayDo) {
     play();
     const std::string turn = gaming().toString();
     EXPECT_NE(turn.find("\nIs your turn ! 15 seconds left to decide ...\n"
@@ -442,63 +454,69 @@ TEST_F(SeatActionTest, ThePromptSaysWhatTheUserMayDo) {
 
 // ---- the checks before a click on a tile becomes an act ----
 
+namespace {
 struct SeatPlayCase {
     const char* name;
-    std::function<void(SeatActionTest&, ScriptView&)> setup;
+    std::function<void(InPlaySeatActionTest&, ScriptView&)> setup;
     SeatPlayRefusal refusal;
 };
 
 void PrintTo(const SeatPlayCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class SeatPlayTest : public SeatActionTest, public ::testing::WithParamInterface<SeatPlayCase> {
+class InPlaySeatPlayTest : public InPlaySeatActionTest,
+                           public ::testing::WithParamInterface<SeatPlayCase> {
 protected:
     ScriptView script;
 };
 
-TEST_P(SeatPlayTest, TheFirstFailingCheckIsGiven) {
+TEST_P(InPlaySeatPlayTest, TheFirstFailingCheckIsGiven) {
     const SeatPlayCase& c = GetParam();
     c.setup(*this, script);
     EXPECT_EQ(checkSeatPlay(client.get()), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, SeatPlayTest,
+    Table, InPlaySeatPlayTest,
     ::testing::Values(
-        SeatPlayCase{"Allowed", [](SeatActionTest& t, ScriptView&) { t.play(); }, PLAY_ALLOWED},
+        SeatPlayCase{"Allowed", [](InPlaySeatActionTest& t, ScriptView&) { t.play(); },
+                     PLAY_ALLOWED},
         SeatPlayCase{"ScriptRunsEvenOnMyTurn",
-                     [](SeatActionTest& t, ScriptView& s) {
+                     [](InPlaySeatActionTest& t, ScriptView& s) {
                          t.play();
                          s.running = true;
                          t.client->addView(&s);
                      },
                      PLAY_IN_SCRIPT},
         SeatPlayCase{"ScriptViewIdle",
-                     [](SeatActionTest& t, ScriptView& s) {
+                     [](InPlaySeatActionTest& t, ScriptView& s) {
                          t.play();
                          t.client->addView(&s);
                      },
                      PLAY_ALLOWED},
-        SeatPlayCase{"NotInPlay", [](SeatActionTest& t, ScriptView&) { t.start(STATE_GAME_OVER); },
+        SeatPlayCase{"NotInPlay",
+                     [](InPlaySeatActionTest& t, ScriptView&) { t.start(STATE_GAME_OVER); },
                      PLAY_NOT_GAMING},
         SeatPlayCase{"Waiting",
-                     [](SeatActionTest& t, ScriptView&) {
+                     [](InPlaySeatActionTest& t, ScriptView&) {
                          t.play();
                          t.gaming().discard(InPlayFixture::k1B);
                      },
                      PLAY_WAITING},
-        SeatPlayCase{
-            "NotMyTurn",
-            [](SeatActionTest& t, ScriptView&) { t.play(dealWith([](DealSpec& d) { d.ap = 2; })); },
-            PLAY_NOT_MY_TURN},
+        SeatPlayCase{"NotMyTurn",
+                     [](InPlaySeatActionTest& t, ScriptView&) {
+                         t.play(dealWith([](DealSpec& d) { d.ap = 2; }));
+                     },
+                     PLAY_NOT_MY_TURN},
         SeatPlayCase{"NoHand",
-                     [](SeatActionTest& t, ScriptView&) {
+                     [](InPlaySeatActionTest& t, ScriptView&) {
                          t.enterWith(dealWith([](DealSpec& d) {
                              d.present = {false, true, true, true};
                          }));
                      },
                      PLAY_NO_HAND},
         SeatPlayCase{"Ting",
-                     [](SeatActionTest& t, ScriptView&) {
+                     [](InPlaySeatActionTest& t, ScriptView&) {
                          t.play(dealWith([](DealSpec& d) { d.seats[0].tingIdx = 0; }));
                      },
                      PLAY_TING}),

@@ -17,9 +17,9 @@ size_t historySize(const GameModel& model) { return model.getHistory().size(); }
 
 }  // namespace
 
-class GamingTest : public InPlayFixture {};
+class InPlayGamingTest : public InPlayFixture {};
 
-TEST_F(GamingTest, ActionsOfTheOpeningAreReplayedAtTheirPaceFromTenSecondsOn) {
+TEST_F(InPlayGamingTest, ActionsOfTheOpeningAreReplayedAtTheirPaceFromTenSecondsOn) {
     deal();
     EXPECT_TRUE(gaming().isInGameInit());
     clock.advance(1000);
@@ -46,7 +46,7 @@ TEST_F(GamingTest, ActionsOfTheOpeningAreReplayedAtTheirPaceFromTenSecondsOn) {
     EXPECT_EQ(client->getStateId(), STATE_GAMING);
 }
 
-TEST_F(GamingTest, AFlowerDrawHoldsWhatFollowsAndPacesTheNextFlower) {
+TEST_F(InPlayGamingTest, AFlowerDrawHoldsWhatFollowsAndPacesTheNextFlower) {
     play();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
     ASSERT_EQ(deliver(draw(1, kFlower1)), 1);  // applied at once, opens the window
@@ -71,14 +71,14 @@ TEST_F(GamingTest, AFlowerDrawHoldsWhatFollowsAndPacesTheNextFlower) {
     EXPECT_TRUE(log.contains("BuHua End!"));
 }
 
-TEST_F(GamingTest, OnlyADrawnFlowerOpensTheWindow) {
+TEST_F(InPlayGamingTest, OnlyADrawnFlowerOpensTheWindow) {
     play();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
     ASSERT_EQ(deliver(draw(1, kHidden)), 1);  // hidden (-2): no flower
     EXPECT_FALSE(gaming().isInBuhua());
 }
 
-TEST_F(GamingTest, AWinIsShownAfterHalfASecondAndTheRoundEndsOneTickLater) {
+TEST_F(InPlayGamingTest, AWinIsShownAfterHalfASecondAndTheRoundEndsOneTickLater) {
     play();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
     EXPECT_EQ(deliver(action(1, PAT_HU, k1B)), 1);
@@ -96,7 +96,7 @@ TEST_F(GamingTest, AWinIsShownAfterHalfASecondAndTheRoundEndsOneTickLater) {
     EXPECT_EQ(client->getStateId(), STATE_GAME_OVER);
 }
 
-TEST_F(GamingTest, TheGameOverNoticeWaitsForThePendingWin) {
+TEST_F(InPlayGamingTest, TheGameOverNoticeWaitsForThePendingWin) {
     play();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
     ASSERT_EQ(deliver(action(1, PAT_HU, k1B)), 1);
@@ -117,7 +117,7 @@ TEST_F(GamingTest, TheGameOverNoticeWaitsForThePendingWin) {
     EXPECT_EQ(client->getCurrentState()->getTag(), AGS_GameOver::TAG_CONFIRM);
 }
 
-TEST_F(GamingTest, AGameOverNoticeWithoutAWinEndsTheRoundHalfASecondLater) {
+TEST_F(InPlayGamingTest, AGameOverNoticeWithoutAWinEndsTheRoundHalfASecondLater) {
     play();
     EXPECT_EQ(deliver("0x0037 22:u8=255 23:u8=255"), 1);
     EXPECT_TRUE(log.contains("Start timer for gameover ntf itself, because hu action is done. "));
@@ -129,7 +129,7 @@ TEST_F(GamingTest, AGameOverNoticeWithoutAWinEndsTheRoundHalfASecondLater) {
     EXPECT_TRUE(client->getGameOverRecord()->isNoWinner());
 }
 
-TEST_F(GamingTest, ASecondWinReplacesThePendingOneAndOtherActionsGoAhead) {
+TEST_F(InPlayGamingTest, ASecondWinReplacesThePendingOneAndOtherActionsGoAhead) {
     play();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
     ASSERT_EQ(deliver(action(1, PAT_HU, k1B)), 1);
@@ -145,7 +145,7 @@ TEST_F(GamingTest, ASecondWinReplacesThePendingOneAndOtherActionsGoAhead) {
 }
 
 // Faults mended: whatever is held when the round ends is applied first.
-TEST_F(GamingTest, AWinHeldInTheOpeningIsAppliedBeforeTheGameOverNoticeEndsTheRound) {
+TEST_F(InPlayGamingTest, AWinHeldInTheOpeningIsAppliedBeforeTheGameOverNoticeEndsTheRound) {
     deal();
     GameModelPtr round = client->getGameModel();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
@@ -160,7 +160,7 @@ TEST_F(GamingTest, AWinHeldInTheOpeningIsAppliedBeforeTheGameOverNoticeEndsTheRo
     EXPECT_EQ(client->getGameOverRecord()->HUPosition, 1);
 }
 
-TEST_F(GamingTest, AWinHeldInTheOpeningIsAppliedBeforeTheGameEndNotice) {
+TEST_F(InPlayGamingTest, AWinHeldInTheOpeningIsAppliedBeforeTheGameEndNotice) {
     deal();
     GameModelPtr round = client->getGameModel();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
@@ -171,7 +171,7 @@ TEST_F(GamingTest, AWinHeldInTheOpeningIsAppliedBeforeTheGameEndNotice) {
     EXPECT_EQ(client->getGameOverRecord()->endKind, GameOverRecord::NoSettlement);
 }
 
-TEST_F(GamingTest, AWinWaitingInItsDelayIsAppliedBeforeTheGameEndNotice) {
+TEST_F(InPlayGamingTest, AWinWaitingInItsDelayIsAppliedBeforeTheGameEndNotice) {
     play();
     GameModelPtr round = client->getGameModel();
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
@@ -186,7 +186,7 @@ TEST_F(GamingTest, AWinWaitingInItsDelayIsAppliedBeforeTheGameEndNotice) {
 }
 
 // Fault mended: a round without its model is refused, never read.
-TEST_F(GamingTest, WithoutARoundModelActionsAreRefusedAndTheRoundIsAskedFor) {
+TEST_F(InPlayGamingTest, WithoutARoundModelActionsAreRefusedAndTheRoundIsAskedFor) {
     start(STATE_GAMING);
     clock.advance(2000);  // the clock ticks on nothing
     EXPECT_NE(gaming().toString().find("No game!!!"), std::string::npos);
@@ -200,6 +200,7 @@ TEST_F(GamingTest, WithoutARoundModelActionsAreRefusedAndTheRoundIsAskedFor) {
 
 // ---- one message in play ----
 
+namespace {
 struct GamingCase {
     const char* name;
     vtl::MessagePtr (*message)();
@@ -208,10 +209,12 @@ struct GamingCase {
 };
 
 void PrintTo(const GamingCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class GamingMessageTest : public InPlayFixture, public ::testing::WithParamInterface<GamingCase> {};
+class InPlayGamingMessageTest : public InPlayFixture,
+                                public ::testing::WithParamInterface<GamingCase> {};
 
-TEST_P(GamingMessageTest, GivesItsResultAndLeavesNoHandHalfChanged) {
+TEST_P(InPlayGamingMessageTest, GivesItsResultAndLeavesNoHandHalfChanged) {
     const GamingCase& c = GetParam();
     play();
     GameModelPtr round = client->getGameModel();
@@ -223,7 +226,7 @@ TEST_P(GamingMessageTest, GivesItsResultAndLeavesNoHandHalfChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, GamingMessageTest,
+    Table, InPlayGamingMessageTest,
     ::testing::Values(
         GamingCase{"DealIgnored",
                    [] { return InPlayFixture::dealMessage(testing_round::standardDeal()); }, 2, 49},
@@ -246,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return InPlayFixture::action(0, PAT_DISCARD_TILE, 400); }, -1, 66}),
     [](const ::testing::TestParamInfo<GamingCase>& info) { return info.param.name; });
 
-TEST_F(GamingTest, TheSessionOverInPlayClosesARingSeat) {
+TEST_F(InPlayGamingTest, TheSessionOverInPlayClosesARingSeat) {
     play();
     ASSERT_EQ(deliver("0x0083 0:u8=4"), 1);
     EXPECT_EQ(client->getStateId(), STATE_TO_BE_DESTROYED);
@@ -256,7 +259,7 @@ TEST_F(GamingTest, TheSessionOverInPlayClosesARingSeat) {
     EXPECT_EQ(actions.take(), Strings{"Game Over!"});
 }
 
-TEST_F(GamingTest, TheClockTicksTheSeatTimersEverySecond) {
+TEST_F(InPlayGamingTest, TheClockTicksTheSeatTimersEverySecond) {
     deal();
     EXPECT_EQ(model().getPlayerStatus(0)->Timer, 25);
     clock.advance(3000);
@@ -266,6 +269,7 @@ TEST_F(GamingTest, TheClockTicksTheSeatTimersEverySecond) {
 
 // ---- the watchdog ----
 
+namespace {
 struct WatchdogCase {
     const char* name;
     uint16_t turnTime;
@@ -275,10 +279,12 @@ struct WatchdogCase {
 };
 
 void PrintTo(const WatchdogCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class WatchdogTest : public InPlayFixture, public ::testing::WithParamInterface<WatchdogCase> {};
+class InPlayWatchdogTest : public InPlayFixture,
+                           public ::testing::WithParamInterface<WatchdogCase> {};
 
-TEST_P(WatchdogTest, SilenceLeadsToTheGamingException) {
+TEST_P(InPlayWatchdogTest, SilenceLeadsToTheGamingException) {
     const WatchdogCase& c = GetParam();
     DealSpec spec = testing_round::standardDeal();
     spec.turnTime = c.turnTime;
@@ -295,7 +301,7 @@ TEST_P(WatchdogTest, SilenceLeadsToTheGamingException) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, WatchdogTest,
+    Table, InPlayWatchdogTest,
     ::testing::Values(WatchdogCase{"BeforeTheOpeningDiscard", 15, 10, false, 35000},
                       WatchdogCase{"AfterAnAction", 15, 10, true, 30000},
                       WatchdogCase{"ResponseTimeLonger", 8, 20, true, 35000}),

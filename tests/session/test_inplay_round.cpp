@@ -3,7 +3,14 @@
 #include <functional>
 
 #include "InPlayFixture.h"
+#include "session/AGS_GameInit.h"
 #include "session/AGS_GameOver.h"
+#include "session/AGS_GamingException.h"
+#include "session/AGS_Rest.h"
+#include "session/AGS_SessionException.h"
+#include "session/AGS_WaitingGame.h"
+#include "session/GS_ToBeDestroyed.h"
+#include "session/RingGameClient.h"
 
 using Strings = std::vector<std::string>;
 
@@ -31,6 +38,7 @@ const char* const kSettlement = "0x0037 22:u8=1 23:u8=0";
 
 // ---- one message in one state ----
 
+namespace {
 struct RoundCase {
     const char* name;
     int32_t from;
@@ -43,10 +51,12 @@ struct RoundCase {
 };
 
 void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class RoundMessageTest : public InPlayFixture, public ::testing::WithParamInterface<RoundCase> {};
+class InPlayRoundMessageTest : public InPlayFixture,
+                               public ::testing::WithParamInterface<RoundCase> {};
 
-TEST_P(RoundMessageTest, GivesItsResultAndState) {
+TEST_P(InPlayRoundMessageTest, GivesItsResultAndState) {
     const RoundCase& c = GetParam();
     start(c.from);
     takeRequests();
@@ -61,7 +71,7 @@ TEST_P(RoundMessageTest, GivesItsResultAndState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, RoundMessageTest,
+    Table, InPlayRoundMessageTest,
     ::testing::Values(
         RoundCase{
             "Waiting_GameStarts", 34, text("0x0083 0:u8=11 5:i64=9100 7:u8=2"), 0, 1, 48, {}, ""},
@@ -172,8 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- waiting game ----
 
-class WaitingGameTest : public InPlayFixture {};
+class InPlayWaitingGameTest : public InPlayFixture {};
 
+namespace {
 // Notes what the session info says when the client changes state.
 class StateChangeWatcher : public vtl::View {
 public:
@@ -184,8 +195,9 @@ public:
     }
     std::vector<std::pair<int64_t, int>> seen;
 };
+}  // namespace
 
-TEST_F(WaitingGameTest, TheGameStartKeepsItsIdAndRoundBeforeTheStateChanges) {
+TEST_F(InPlayWaitingGameTest, TheGameStartKeepsItsIdAndRoundBeforeTheStateChanges) {
     start(STATE_WAITING_GAME);
     StateChangeWatcher watcher;
     client->addView(&watcher);
@@ -195,7 +207,7 @@ TEST_F(WaitingGameTest, TheGameStartKeepsItsIdAndRoundBeforeTheStateChanges) {
     EXPECT_EQ(session->getGameID(), 8589934593LL);
 }
 
-TEST_F(WaitingGameTest, EntryDropsTheLastGameAndWaitsTenSeconds) {
+TEST_F(InPlayWaitingGameTest, EntryDropsTheLastGameAndWaitsTenSeconds) {
     start(STATE_GAME_OVER);
     client->setGameModel(
         kGameID, GameModel::fromMessage(*dealMessage(testing_round::standardDeal()), client.get()));
@@ -211,7 +223,7 @@ TEST_F(WaitingGameTest, EntryDropsTheLastGameAndWaitsTenSeconds) {
     EXPECT_EQ(takeRequests(), Strings{kSessionSync});
 }
 
-TEST_F(WaitingGameTest, ASessionSyncNamesNoGame) {
+TEST_F(InPlayWaitingGameTest, ASessionSyncNamesNoGame) {
     start(STATE_WAITING_GAME);
     ASSERT_EQ(deliver("0x008B 2:i64=78 3:i64=5 19:wstr=\"gs2\""), 1);
     EXPECT_EQ(client->getSessionInfo()->GameID, 0);
@@ -221,9 +233,9 @@ TEST_F(WaitingGameTest, ASessionSyncNamesNoGame) {
 
 // ---- game init ----
 
-class GameInitTest : public InPlayFixture {};
+class InPlayGameInitTest : public InPlayFixture {};
 
-TEST_F(GameInitTest, TheDealBuildsTheRoundAndOpensTheOpening) {
+TEST_F(InPlayGameInitTest, TheDealBuildsTheRoundAndOpensTheOpening) {
     start(STATE_GAME_INIT);
     client->getSessionInfo()->setMyIndex(3);
     actions.take();
@@ -237,7 +249,7 @@ TEST_F(GameInitTest, TheDealBuildsTheRoundAndOpensTheOpening) {
     EXPECT_EQ(gaming().getMyHand(), model().getHand(0));
 }
 
-TEST_F(GameInitTest, WithoutADealTheSessionIsAskedForAfterFiveSeconds) {
+TEST_F(InPlayGameInitTest, WithoutADealTheSessionIsAskedForAfterFiveSeconds) {
     start(STATE_WAITING_GAME);
     ASSERT_EQ(deliver("0x0083 0:u8=11 5:i64=9001 7:u8=1"), 1);
     takeRequests();
@@ -250,9 +262,9 @@ TEST_F(GameInitTest, WithoutADealTheSessionIsAskedForAfterFiveSeconds) {
 
 // ---- rest ----
 
-class RestTest : public InPlayFixture {};
+class InPlayRestTest : public InPlayFixture {};
 
-TEST_F(RestTest, LeavingTheRestDropsTheRecord) {
+TEST_F(InPlayRestTest, LeavingTheRestDropsTheRecord) {
     start(STATE_REST);
     client->setGameOverRecord(GameOverRecordPtr(new GameOverRecord()));
     clock.advance(60000);  // a rest has no limit
@@ -263,7 +275,7 @@ TEST_F(RestTest, LeavingTheRestDropsTheRecord) {
 
 // ---- game over ----
 
-class GameOverTest : public InPlayFixture {
+class InPlayGameOverTest : public InPlayFixture {
 public:
     // The round ended in play: Game over entered from Gaming.
     void endRound(const char* notice = "0x001E 0:u8=2") {
@@ -279,7 +291,7 @@ public:
     GameModelPtr round;
 };
 
-TEST_F(GameOverTest, ASettlementAnnouncedByStageTwoIsOfEndKindTwo) {
+TEST_F(InPlayGameOverTest, ASettlementAnnouncedByStageTwoIsOfEndKindTwo) {
     endRound();
     ASSERT_EQ(deliver(kSettlement), 1);
     const GameOverRecordPtr record = client->getGameOverRecord();
@@ -294,13 +306,13 @@ TEST_F(GameOverTest, ASettlementAnnouncedByStageTwoIsOfEndKindTwo) {
     EXPECT_EQ(actions.take(), Strings{"Game Over!"});
 }
 
-TEST_F(GameOverTest, ASettlementAloneIsOfEndKindZero) {
+TEST_F(InPlayGameOverTest, ASettlementAloneIsOfEndKindZero) {
     start(STATE_GAME_OVER);
     ASSERT_EQ(deliver(kSettlement), 1);
     EXPECT_EQ(client->getGameOverRecord()->endKind, GameOverRecord::Settled);
 }
 
-TEST_F(GameOverTest, StageOneEndsWithoutSettlementAndWithoutALimit) {
+TEST_F(InPlayGameOverTest, StageOneEndsWithoutSettlementAndWithoutALimit) {
     endRound("0x001E 0:u8=1");  // Gaming hands stage 1 on to Game over
     const GameOverRecordPtr record = client->getGameOverRecord();
     ASSERT_TRUE(record);
@@ -311,7 +323,7 @@ TEST_F(GameOverTest, StageOneEndsWithoutSettlementAndWithoutALimit) {
     EXPECT_EQ(client->getStateId(), STATE_GAME_OVER);
 }
 
-TEST_F(GameOverTest, AnAnsweredResultThenTheReadyQuestion) {
+TEST_F(InPlayGameOverTest, AnAnsweredResultThenTheReadyQuestion) {
     endRound();
     ASSERT_EQ(deliver(kSettlement), 1);
     ASSERT_EQ(deliver("0x0083 0:u8=13"), 1);
@@ -322,7 +334,7 @@ TEST_F(GameOverTest, AnAnsweredResultThenTheReadyQuestion) {
     EXPECT_FALSE(log.contains("CS did not respond"));
 }
 
-TEST_F(GameOverTest, LeavingWithoutAnAnswerTellsTheViews) {
+TEST_F(InPlayGameOverTest, LeavingWithoutAnAnswerTellsTheViews) {
     endRound();
     ASSERT_EQ(deliver(kSettlement), 1);
     ASSERT_EQ(deliver("0x006B"), 1);
@@ -331,7 +343,7 @@ TEST_F(GameOverTest, LeavingWithoutAnAnswerTellsTheViews) {
               (Strings{"Game Over!", "Game Over Confirm, confirm = 0, responding = 0"}));
 }
 
-TEST_F(GameOverTest, AConfirmedResultThenThirtySecondsWithoutANextStep) {
+TEST_F(InPlayGameOverTest, AConfirmedResultThenThirtySecondsWithoutANextStep) {
     endRound();
     ASSERT_EQ(deliver(kSettlement), 1);
     ASSERT_EQ(deliver("0x0083 0:u8=12"), 1);
@@ -345,6 +357,7 @@ TEST_F(GameOverTest, AConfirmedResultThenThirtySecondsWithoutANextStep) {
     EXPECT_EQ(client->getStateId(), STATE_SESSION_EXCEPTION);
 }
 
+namespace {
 struct GameOverTimerCase {
     const char* name;
     const char* message;  // after entering from Gaming; "" for none
@@ -353,11 +366,12 @@ struct GameOverTimerCase {
 };
 
 void PrintTo(const GameOverTimerCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class GameOverTimerTest : public GameOverTest,
-                          public ::testing::WithParamInterface<GameOverTimerCase> {};
+class InPlayGameOverTimerTest : public InPlayGameOverTest,
+                                public ::testing::WithParamInterface<GameOverTimerCase> {};
 
-TEST_P(GameOverTimerTest, EndsInTheSessionException) {
+TEST_P(InPlayGameOverTimerTest, EndsInTheSessionException) {
     const GameOverTimerCase& c = GetParam();
     endRound();
     if (*c.message) {
@@ -373,7 +387,7 @@ TEST_P(GameOverTimerTest, EndsInTheSessionException) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, GameOverTimerTest,
+    Table, InPlayGameOverTimerTest,
     ::testing::Values(GameOverTimerCase{"NoSettlement", "", 5000, ""},
                       GameOverTimerCase{"NoAnswer", kSettlement, 15000,
                                         "Warning!!! CS Failed to confirm the game result !"},
@@ -381,25 +395,25 @@ INSTANTIATE_TEST_SUITE_P(
                                         "Warning!!! Too long in game over state !"}),
     [](const ::testing::TestParamInfo<GameOverTimerCase>& info) { return info.param.name; });
 
-TEST_F(GameOverTest, StartedInGameOverItWaitsWithoutALimit) {
+TEST_F(InPlayGameOverTest, StartedInGameOverItWaitsWithoutALimit) {
     start(STATE_GAME_OVER);
     clock.advance(60000);
     EXPECT_EQ(client->getStateId(), STATE_GAME_OVER);
 }
 
-TEST_F(GameOverTest, TheSessionOverOfARingSeatKeepsItsChips) {
+TEST_F(InPlayGameOverTest, TheSessionOverOfARingSeatKeepsItsChips) {
     start(STATE_GAME_OVER);
     ASSERT_EQ(deliver("0x0083 0:u8=4 10:i64=640 11:u8=0"), 1);
     EXPECT_EQ(session->getChipAmount(), 640);
     EXPECT_FALSE(client->getSessionInfo());
 }
 
-class TournamentGameOverTest : public InPlayFixture {
+class InPlayTournamentGameOverTest : public InPlayFixture {
 public:
-    TournamentGameOverTest() : InPlayFixture(vtl::ActiveSession::TournamentSeat) {}
+    InPlayTournamentGameOverTest() : InPlayFixture(vtl::ActiveSession::TournamentSeat) {}
 };
 
-TEST_F(TournamentGameOverTest, TheSessionOverWaitsForTheNextSession) {
+TEST_F(InPlayTournamentGameOverTest, TheSessionOverWaitsForTheNextSession) {
     start(STATE_GAME_OVER);
     client->setGameOverRecord(GameOverRecordPtr(new GameOverRecord()));
     ASSERT_EQ(deliver("0x0083 0:u8=4 10:i64=640 11:u8=1"), 1);
@@ -408,7 +422,7 @@ TEST_F(TournamentGameOverTest, TheSessionOverWaitsForTheNextSession) {
     EXPECT_FALSE(client->getGameOverRecord());
 }
 
-TEST_F(TournamentGameOverTest, InPlayTheSessionOverEndsTheRoundWithoutSettlement) {
+TEST_F(InPlayTournamentGameOverTest, InPlayTheSessionOverEndsTheRoundWithoutSettlement) {
     play();
     ASSERT_EQ(deliver("0x0083 0:u8=4"), 1);
     EXPECT_EQ(client->getStateId(), STATE_WAITING_SESSION);
@@ -418,4 +432,24 @@ TEST_F(TournamentGameOverTest, InPlayTheSessionOverEndsTheRoundWithoutSettlement
     // The record went to the history after the views were told.
     ASSERT_FALSE(client->getRecordHistory().empty());
     EXPECT_EQ(client->getRecordHistory().back()->endKind, GameOverRecord::NoSettlement);
+}
+
+// ---- the states a ring seat's client makes ----
+
+TEST(InPlayRegistration, ARingSeatPlaysWithTheRealStates) {
+    fakes::FakeHost host;
+    SafePtr<vtl::ActiveSession> session =
+        fakes::makeSession(vtl::ActiveSession::RingSeat, STATE_WAITING_GAME);
+    SafePtr<RingGameClient> client(new RingGameClient(nullptr, session.get()));
+    EXPECT_NE(dynamic_cast<AGS_WaitingGame*>(client->getState(STATE_WAITING_GAME)), nullptr);
+    EXPECT_NE(dynamic_cast<AGS_GameInit*>(client->getState(STATE_GAME_INIT)), nullptr);
+    EXPECT_NE(dynamic_cast<AGS_Gaming*>(client->getState(STATE_GAMING)), nullptr);
+    EXPECT_NE(dynamic_cast<AGS_GameOver*>(client->getState(STATE_GAME_OVER)), nullptr);
+    EXPECT_NE(dynamic_cast<AGS_Rest*>(client->getState(STATE_REST)), nullptr);
+    EXPECT_NE(dynamic_cast<AGS_SessionException*>(client->getState(STATE_SESSION_EXCEPTION)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<AGS_GamingException*>(client->getState(STATE_GAMING_EXCEPTION)),
+              nullptr);
+    EXPECT_NE(dynamic_cast<GS_ToBeDestroyed*>(client->getState(STATE_TO_BE_DESTROYED)), nullptr);
+    for (int32_t id : kRingGameStateOrder) EXPECT_TRUE(client->hasState(id)) << id;
 }

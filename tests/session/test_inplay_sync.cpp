@@ -34,7 +34,7 @@ DealSpec roundInProgress() {
 
 }  // namespace
 
-class GamingExceptionTest : public InPlayFixture {
+class InPlayGamingExceptionTest : public InPlayFixture {
 public:
     // In play, then a message that is invalid there.
     void loseTrack() {
@@ -47,7 +47,7 @@ public:
     }
 };
 
-TEST_F(GamingExceptionTest, ThreeRequestsTwoAndAHalfSecondsApartThenTheSessionException) {
+TEST_F(InPlayGamingExceptionTest, ThreeRequestsTwoAndAHalfSecondsApartThenTheSessionException) {
     loseTrack();
     EXPECT_EQ(addresses(), Strings{"game-server"});
     EXPECT_EQ(takeRequests(), Strings{kGameSync});
@@ -65,7 +65,7 @@ TEST_F(GamingExceptionTest, ThreeRequestsTwoAndAHalfSecondsApartThenTheSessionEx
     EXPECT_EQ(takeRequests(), Strings{kSessionSync});
 }
 
-TEST_F(GamingExceptionTest, LeavingPlayForTheExceptionStopsTheSeatClocks) {
+TEST_F(InPlayGamingExceptionTest, LeavingPlayForTheExceptionStopsTheSeatClocks) {
     play();
     ASSERT_GT(model().getPlayerStatus(0)->Timer, 0);
     GameModelPtr round = client->getGameModel();
@@ -75,7 +75,7 @@ TEST_F(GamingExceptionTest, LeavingPlayForTheExceptionStopsTheSeatClocks) {
     EXPECT_EQ(round->getPlayerStatus(0)->Timer, PlayerStatus::kTimerStopped);
 }
 
-TEST_F(GamingExceptionTest, AGameSyncResumesTheRoundWithoutAnOpening) {
+TEST_F(InPlayGamingExceptionTest, AGameSyncResumesTheRoundWithoutAnOpening) {
     loseTrack();
     clock.advance(2500);
     actions.take();
@@ -95,7 +95,7 @@ TEST_F(GamingExceptionTest, AGameSyncResumesTheRoundWithoutAnOpening) {
     EXPECT_EQ(client->getStateId(), STATE_GAMING_EXCEPTION);
 }
 
-TEST_F(GamingExceptionTest, AGameSyncWithAWrongSeatIsAppliedAllTheSame) {
+TEST_F(InPlayGamingExceptionTest, AGameSyncWithAWrongSeatIsAppliedAllTheSame) {
     loseTrack();
     ASSERT_EQ(deliver(gameSyncFor(5)), 1);
     EXPECT_TRUE(log.contains("Warning!!!My Position error !"));
@@ -103,7 +103,7 @@ TEST_F(GamingExceptionTest, AGameSyncWithAWrongSeatIsAppliedAllTheSame) {
     EXPECT_EQ(client->getMySeat(), 0);
 }
 
-TEST_F(GamingExceptionTest, AGameSyncWithoutMyHandIsIgnoredAndTheTriesGoOn) {
+TEST_F(InPlayGamingExceptionTest, AGameSyncWithoutMyHandIsIgnoredAndTheTriesGoOn) {
     loseTrack();
     takeRequests();
     const GameModelPtr before = client->getGameModel();
@@ -117,14 +117,14 @@ TEST_F(GamingExceptionTest, AGameSyncWithoutMyHandIsIgnoredAndTheTriesGoOn) {
     EXPECT_EQ(takeRequests(), Strings{kGameSync});
 }
 
-TEST_F(GamingExceptionTest, GameMessagesCannotMoveIt) {
+TEST_F(InPlayGamingExceptionTest, GameMessagesCannotMoveIt) {
     loseTrack();
     for (const char* text : {"0x0036 0:u8=1 1:i16=36", "0x0037 22:u8=1 23:u8=0", "0x0033"})
         EXPECT_EQ(deliver(text), 2) << text;
     EXPECT_EQ(client->getStateId(), STATE_GAMING_EXCEPTION);
 }
 
-TEST_F(GamingExceptionTest, ComingFromTheSessionExceptionItFirstWaitsFiveSeconds) {
+TEST_F(InPlayGamingExceptionTest, ComingFromTheSessionExceptionItFirstWaitsFiveSeconds) {
     start(STATE_SESSION_EXCEPTION);
     takeRequests();
     actions.take();
@@ -141,7 +141,7 @@ TEST_F(GamingExceptionTest, ComingFromTheSessionExceptionItFirstWaitsFiveSeconds
               (Strings{gameSync(0, 1), "New Game (really new ? 0)", gameSync(1, 0)}));
 }
 
-TEST_F(GamingExceptionTest, ARequestThatCannotBeMadeStillCountsItsTry) {
+TEST_F(InPlayGamingExceptionTest, ARequestThatCannotBeMadeStillCountsItsTry) {
     play();
     host.services.messages.fail = true;
     ASSERT_EQ(deliver("0x0050"), -1);
@@ -154,9 +154,9 @@ TEST_F(GamingExceptionTest, ARequestThatCannotBeMadeStillCountsItsTry) {
 
 // ---- the session exception ----
 
-class SessionExceptionTest : public InPlayFixture {
+class InPlaySessionExceptionTest : public InPlayFixture {
 public:
-    explicit SessionExceptionTest(int32_t kind = vtl::ActiveSession::RingSeat)
+    explicit InPlaySessionExceptionTest(int32_t kind = vtl::ActiveSession::RingSeat)
         : InPlayFixture(kind) {}
     void enter() {
         start(STATE_SESSION_EXCEPTION);
@@ -164,7 +164,7 @@ public:
     }
 };
 
-TEST_F(SessionExceptionTest, EntryDropsTheRoundAndAsksEveryFiveSeconds) {
+TEST_F(InPlaySessionExceptionTest, EntryDropsTheRoundAndAsksEveryFiveSeconds) {
     start(STATE_GAME_OVER);
     client->setGameModel(
         kGameID, GameModel::fromMessage(*dealMessage(testing_round::standardDeal()), client.get()));
@@ -183,6 +183,7 @@ TEST_F(SessionExceptionTest, EntryDropsTheRoundAndAsksEveryFiveSeconds) {
     EXPECT_EQ(client->getStateId(), STATE_SESSION_EXCEPTION);
 }
 
+namespace {
 struct SessionSyncCase {
     const char* name;
     const char* message;
@@ -192,11 +193,12 @@ struct SessionSyncCase {
 };
 
 void PrintTo(const SessionSyncCase& c, std::ostream* out) { *out << c.name; }
+}  // namespace
 
-class SessionSyncTest : public SessionExceptionTest,
-                        public ::testing::WithParamInterface<SessionSyncCase> {};
+class InPlaySessionSyncTest : public InPlaySessionExceptionTest,
+                              public ::testing::WithParamInterface<SessionSyncCase> {};
 
-TEST_P(SessionSyncTest, FollowsTheServer) {
+TEST_P(InPlaySessionSyncTest, FollowsTheServer) {
     const SessionSyncCase& c = GetParam();
     enter();
     EXPECT_EQ(deliver(c.message), c.result);
@@ -208,7 +210,7 @@ TEST_P(SessionSyncTest, FollowsTheServer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlay, SessionSyncTest,
+    Table, InPlaySessionSyncTest,
     ::testing::Values(SessionSyncCase{"WaitingGame1", "0x008B 13:u8=1", 1, 34,
                                       "Sync , synctype =1, rejoin = 1, flag = 0"},
                       SessionSyncCase{"WaitingGame2", "0x008B 13:u8=2", 1, 34, ""},
@@ -227,13 +229,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionSyncCase{"OtherIgnored", "0x0036 0:u8=1 1:i16=36", 2, 65, ""}),
     [](const ::testing::TestParamInfo<SessionSyncCase>& info) { return info.param.name; });
 
-TEST_F(SessionExceptionTest, GivingUpARingSessionClosesItWithReason13) {
+TEST_F(InPlaySessionExceptionTest, GivingUpARingSessionClosesItWithReason13) {
     enter();
     ASSERT_EQ(deliver("0x0088 0:u8=1"), 1);
     EXPECT_EQ(session->getCloseReason(), 13);
 }
 
-TEST_F(SessionExceptionTest, GameOverReachedBySyncWaitsFiveSecondsForItsSettlement) {
+TEST_F(InPlaySessionExceptionTest, GameOverReachedBySyncWaitsFiveSecondsForItsSettlement) {
     enter();
     ASSERT_EQ(deliver("0x008B 2:i64=77 13:u8=4"), 1);
     takeRequests();
@@ -242,14 +244,14 @@ TEST_F(SessionExceptionTest, GameOverReachedBySyncWaitsFiveSecondsForItsSettleme
     EXPECT_EQ(takeRequests(), Strings{kSessionSync});
 }
 
-TEST_F(SessionExceptionTest, TheSessionSyncReplacesTheSessionInfo) {
+TEST_F(InPlaySessionExceptionTest, TheSessionSyncReplacesTheSessionInfo) {
     enter();
     ASSERT_EQ(deliver("0x008B 2:i64=78 3:i64=5 13:u8=1"), 1);
     EXPECT_EQ(client->getSessionInfo()->SessionID, 78);
     EXPECT_EQ(session->getSessionID(), 78);
 }
 
-TEST_F(SessionExceptionTest, ARoundResyncThatFailsAsksForTheSessionAgain) {
+TEST_F(InPlaySessionExceptionTest, ARoundResyncThatFailsAsksForTheSessionAgain) {
     enter();
     ASSERT_EQ(deliver("0x008B 2:i64=77 3:i64=9001 13:u8=3"), 1);
     takeRequests();
@@ -258,12 +260,13 @@ TEST_F(SessionExceptionTest, ARoundResyncThatFailsAsksForTheSessionAgain) {
     EXPECT_EQ(takeRequests(), (Strings{kGameSync, kGameSync, kGameSync, kSessionSync}));
 }
 
-class TournamentSessionExceptionTest : public SessionExceptionTest {
+class InPlayTournamentSessionExceptionTest : public InPlaySessionExceptionTest {
 public:
-    TournamentSessionExceptionTest() : SessionExceptionTest(vtl::ActiveSession::TournamentSeat) {}
+    InPlayTournamentSessionExceptionTest()
+        : InPlaySessionExceptionTest(vtl::ActiveSession::TournamentSeat) {}
 };
 
-TEST_F(TournamentSessionExceptionTest, GivesUpAfterTheFirstFiveSeconds) {
+TEST_F(InPlayTournamentSessionExceptionTest, GivesUpAfterTheFirstFiveSeconds) {
     enter();
     EXPECT_EQ(addresses(), Strings{"tour-server"});
     EXPECT_EQ(takeRequests(), Strings{kSessionSync});
@@ -273,7 +276,7 @@ TEST_F(TournamentSessionExceptionTest, GivesUpAfterTheFirstFiveSeconds) {
     EXPECT_EQ(actions.take(), Strings{sessionSync(-1)});
 }
 
-TEST_F(TournamentSessionExceptionTest, AnUnknownStateWaitsForTheNextSession) {
+TEST_F(InPlayTournamentSessionExceptionTest, AnUnknownStateWaitsForTheNextSession) {
     enter();
     ASSERT_EQ(deliver("0x008B 2:i64=78 13:u8=8"), 1);
     EXPECT_EQ(client->getStateId(), STATE_WAITING_SESSION);
@@ -281,7 +284,7 @@ TEST_F(TournamentSessionExceptionTest, AnUnknownStateWaitsForTheNextSession) {
     EXPECT_EQ(session->getSessionID(), 0);
 }
 
-TEST_F(TournamentSessionExceptionTest, TheServerGivingUpLeadsToTheTournamentException) {
+TEST_F(InPlayTournamentSessionExceptionTest, TheServerGivingUpLeadsToTheTournamentException) {
     enter();
     ASSERT_EQ(deliver("0x0088 0:u8=1"), 1);
     EXPECT_EQ(client->getStateId(), STATE_TOURNAMENT_EXCEPTION);

@@ -24,9 +24,9 @@ DealSpec resentRound() {
 
 }  // namespace
 
-class WholeGameTest : public InPlayFixture {};
+class InPlayWholeGameTest : public InPlayFixture {};
 
-TEST_F(WholeGameTest, FromTheStartToTheConfirmedResult) {
+TEST_F(InPlayWholeGameTest, FromTheStartToTheConfirmedResult) {
     start(STATE_WAITING_GAME);
     ASSERT_EQ(deliver("0x0083 0:u8=11 5:i64=9001 7:u8=1"), 1);
     ASSERT_EQ(client->getStateId(), STATE_GAME_INIT);
