@@ -12,6 +12,8 @@ using Layout = std::vector<FieldSpec>;
 
 constexpr int kMaxDepth = 3;
 constexpr int kStrayFieldLimit = 40;
+constexpr int kRandomFieldCount = 10;
+constexpr int kRandomFieldLimit = 15;
 
 const Layout kSeatRecord = {
     {0, K::U8, M::Number},     {1, K::U8, M::Count},       {2, K::U16, M::Number},
@@ -135,7 +137,10 @@ vtl::MessagePtr MessageGenerator::make(int16_t type) {
     if (oneIn(8)) message->setSessionID(in_.ConsumeIntegral<int64_t>());
     if (oneIn(8)) message->setGameID(in_.ConsumeIntegral<int64_t>());
     auto it = layouts().find(type);
-    if (it != layouts().end()) fill(*message, *it->second, 0);
+    if (it != layouts().end())
+        fill(*message, *it->second, 0);
+    else
+        addRandomFields(*message, 0);
     addStrayFields(*message, 0);
     return message;
 }
@@ -151,6 +156,16 @@ void MessageGenerator::fill(vtl::Record& record, const std::vector<FieldSpec>& l
             continue;
         }
         setField(record, field.index, field.kind, field.meaning, depth);
+    }
+}
+
+void MessageGenerator::addRandomFields(vtl::Record& record, int depth) {
+    for (int n = in_.ConsumeIntegralInRange<int>(0, kRandomFieldCount); n > 0; --n) {
+        const auto kind = static_cast<K>(
+            in_.ConsumeIntegralInRange<int>(static_cast<int>(K::I8), static_cast<int>(K::Records)));
+        // Small values are the flags and result codes these messages carry.
+        setField(record, in_.ConsumeIntegralInRange<int>(0, kRandomFieldLimit), kind,
+                 in_.ConsumeBool() ? M::Count : M::Number, depth);
     }
 }
 
@@ -281,6 +296,8 @@ vtl::RecordList MessageGenerator::records(Meaning meaning, int depth) {
         switch (meaning) {
             case M::TextList: record.setWString(0, text()); break;
             case M::Int64List: record.setInt64(0, in_.ConsumeIntegral<int64_t>()); break;
+            case M::Number:
+            case M::Count: addRandomFields(record, depth + 1); break;
             default: fill(record, recordLayout(meaning), depth + 1); break;
         }
         addStrayFields(record, depth + 1);

@@ -52,7 +52,8 @@ public:
 
     // A message of one of the game types, chosen from the bytes.
     vtl::MessagePtr next();
-    // A message of that type; a type without a layout gets random fields.
+    // A message of that type; a type without a layout gets random fields,
+    // mostly small numbers at the low field numbers.
     vtl::MessagePtr make(int16_t type);
 
     // Tile values lean to these codes (the tiles a round holds now).
@@ -60,6 +61,7 @@ public:
 
 private:
     void fill(vtl::Record& record, const std::vector<FieldSpec>& layout, int depth);
+    void addRandomFields(vtl::Record& record, int depth);
     void addStrayFields(vtl::Record& record, int depth);
     void setField(vtl::Record& record, int index, vtl::FieldKind kind, Meaning meaning, int depth);
     void setNumber(vtl::Record& record, int index, vtl::FieldKind kind, uint64_t value);

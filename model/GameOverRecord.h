@@ -27,7 +27,10 @@ public:
     // From the game-over message (0x37); announced: settled in advance.
     static SafePtr<GameOverRecord> fromMessage(const vtl::Message& message, bool announced);
 
-    void setSessionInfo(const SessionInfoPtr& info) { sessionInfo = info; }
+    // The record keeps its own copy: the client's session info changes on.
+    void setSessionInfo(const SessionInfoPtr& info) {
+        sessionInfo = info ? SessionInfoPtr(new SessionInfo(*info)) : SessionInfoPtr();
+    }
     int32_t getSeatRotation() const { return seatRotation; }
     void setSeatRotation(int32_t rotation) { seatRotation = rotation; }
 

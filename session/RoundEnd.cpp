@@ -4,7 +4,7 @@
 #include "session/RoundActions.h"
 
 void attachSessionInfo(GameOverRecord& record, const SessionInfoPtr& info) {
-    record.setSessionInfo(info ? SessionInfoPtr(new SessionInfo(*info)) : SessionInfoPtr());
+    record.setSessionInfo(info);
 }
 
 void endRoundWithoutSettlement(GameClient& client) {

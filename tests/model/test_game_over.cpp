@@ -31,6 +31,19 @@ TEST(GameOverRecord, EmptyRecordHasNoWinner) {
     EXPECT_TRUE(record.isValid());
 }
 
+TEST(GameOverRecord, KeepsItsOwnCopyOfTheSessionInfo) {
+    GameOverRecord record;
+    SessionInfoPtr info(new SessionInfo());
+    info->GameID = 5;
+    record.setSessionInfo(info);
+    info->GameID = 6;  // the client's info goes on changing
+    ASSERT_TRUE(record.sessionInfo);
+    EXPECT_NE(record.sessionInfo.get(), info.get());
+    EXPECT_EQ(record.sessionInfo->GameID, 5);
+    record.setSessionInfo(SessionInfoPtr());
+    EXPECT_FALSE(record.sessionInfo);
+}
+
 TEST(GameOverRecord, PositionPredicates) {
     struct Case {
         uint8_t hu, fire;
