@@ -96,12 +96,10 @@ void PlayerGameClient::onStateChanged(int32_t, int32_t) {
 
 bool PlayerGameClient::requestRebuy(int64_t amount) {
     if (rebuyPending_ || !canRebuy()) return false;
-    const int32_t gameTypeId = sessionGameTypeId(*this);
-    const int64_t sessionId = sessionSessionId(*this);
     const bool sent = sendSessionRequest(*this, MSG_REBUY_REQUEST, [&](vtl::Message& request) {
         request.setInt32(0, 1);
-        request.setInt32(2, gameTypeId);
-        request.setInt64(3, sessionId);
+        fillRebuyTarget(request);
+        request.setInt64(3, sessionSessionId(*this));
         request.setInt64(5, amount);
         request.setInt32(6, kInGameRebuyCode);
     });
@@ -109,6 +107,10 @@ bool PlayerGameClient::requestRebuy(int64_t amount) {
     beginRebuyWait();
     update(UPDATE_REQUEST_SENT);
     return true;
+}
+
+void PlayerGameClient::fillRebuyTarget(vtl::Message& request) {
+    request.setInt32(2, sessionGameTypeId(*this));
 }
 
 void PlayerGameClient::beginRebuyWait() {

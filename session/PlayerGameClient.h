@@ -48,6 +48,8 @@ protected:
     // whose rebuy request differs share it.
     void beginRebuyWait();
     void endRebuyWait();
+    // What the in-game rebuy request names: the game type of a ring seat.
+    virtual void fillRebuyTarget(vtl::Message& request);
 
 private:
     int onRebuyResult(const vtl::Message& message, int match);

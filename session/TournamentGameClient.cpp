@@ -302,21 +302,9 @@ bool TournamentGameClient::canRebuy() {
     return record && record->getRebuyEnabled() == 1 && record->getRebuyOpen();
 }
 
-bool TournamentGameClient::requestRebuy(int64_t amount) {
-    if (isRebuyPending() || !canRebuy()) return false;
-    const int32_t tourId = sessionTourId(*this);
-    const int64_t sessionId = sessionSessionId(*this);
-    const bool sent = sendSessionRequest(*this, MSG_REBUY_REQUEST, [&](vtl::Message& request) {
-        request.setInt32(0, 1);
-        request.setInt32(1, tourId);
-        request.setInt64(3, sessionId);
-        request.setInt64(5, amount);
-        request.setInt32(6, kInGameRebuyCode);
-    });
-    if (!sent) return false;
-    beginRebuyWait();
-    update(UPDATE_REQUEST_SENT);
-    return true;
+// A tournament seat's rebuy names the tournament (field 1), not a game type.
+void TournamentGameClient::fillRebuyTarget(vtl::Message& request) {
+    request.setInt32(1, sessionTourId(*this));
 }
 
 void TournamentGameClient::applyTournamentStatus() {

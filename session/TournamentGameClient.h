@@ -36,7 +36,6 @@ public:
     void onSessionInfoChanged(SessionInfo* old) override;
     void onGameModelChanged(GameModel* old) override;
     int onMessage(const vtl::Message& message, int match) override;
-    bool requestRebuy(int64_t amount) override;
 
     // Gets the lobby's tournament information of the session again.
     void refreshTournamentInfo();
@@ -72,6 +71,9 @@ public:
     int64_t getLastBase() const { return lastBase_; }
     int64_t getLastAnte() const { return lastAnte_; }
     const SafePtr<vtl::TournamentRecord>& getPreviousTournament() const { return previousTournament_; }
+
+protected:
+    void fillRebuyTarget(vtl::Message& request) override;
 
 private:
     int onTourAction(const vtl::Message& message);
