@@ -10,7 +10,9 @@ namespace fuzz {
 void checkHand(const Hand& hand) {
     FUZZ_REQUIRE(hand.getMyOrigin() < 4, "seat " << int(hand.getMyOrigin()));
     FUZZ_REQUIRE(hand.getGroups().size() <= hand.getMaxGroups(), hand.dump());
-    FUZZ_REQUIRE(hand.getMeasure() <= hand.getMaxTiles(), hand.dump());
+    // A hidden hand's draw does not test the bound (its count is the
+    // server's word); the table lays out no more than a hand holds.
+    if (!hand.isHidden()) FUZZ_REQUIRE(hand.getMeasure() <= hand.getMaxTiles(), hand.dump());
     size_t melded = 0;
     for (const TileGroupPtr& group : hand.getGroups()) {
         FUZZ_REQUIRE(group->size() <= TileGroup::kMaxTiles, group->toString());

@@ -17,7 +17,7 @@ ChatAction::ChatAction(uint8_t origin, uint8_t target, const std::wstring& text,
     : ClientAction(origin, CAT_CHAT), text_(text), target_(normaliseTarget(target)), flag_(flag) {}
 
 std::string ChatAction::toString() const {
-    return "P" + std::to_string(getOrigin()) + " says " + vtl::toAnsi(text_) + " to " +
+    return "P" + std::to_string(getOrigin()) + " says " + vtl::escapeForLog(vtl::toAnsi(text_)) + " to " +
            std::to_string(target_);
 }
 

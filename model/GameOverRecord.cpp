@@ -18,6 +18,23 @@ std::string byteListText(const std::vector<uint8_t>& bytes) {
     return text;
 }
 
+// The server's amounts are outside input: a sum or difference stops at the
+// limits of 64 bits instead of overflowing.
+constexpr int64_t kMostChips = std::numeric_limits<int64_t>::max();
+constexpr int64_t kLeastChips = std::numeric_limits<int64_t>::min();
+
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMostChips : kLeastChips;
+    return sum;
+}
+
+int64_t saturatingSubtract(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? kMostChips : kLeastChips;
+    return difference;
+}
+
 }  // namespace
 
 GameOverRecord::GameOverRecord() = default;
@@ -50,8 +67,7 @@ int64_t GameOverRecord::getWinChips() const {
     if (hasWinnerAndFirer()) return winChips[HUPosition];
     int64_t lost = 0;
     for (int64_t chipsWon : winChips)
-        if (chipsWon < 0 && __builtin_sub_overflow(lost, chipsWon, &lost))
-            return std::numeric_limits<int64_t>::max();
+        if (chipsWon < 0) lost = saturatingSubtract(lost, chipsWon);
     return lost;
 }
 
@@ -92,7 +108,7 @@ std::string GameOverRecord::printRecord() const {
     for (int seat = 0; seat < kSeats; ++seat) {
         const PlayerInfoPtr player = sessionInfo->getPlayer(seat);
         const std::string chipsText =
-            player ? std::to_string(player->InitChips + winChips[seat]) : std::string();
+            player ? std::to_string(saturatingAdd(player->InitChips, winChips[seat])) : std::string();
         out << seatHandsText(seat, player.get(), chipsText, hands[seat].get());
     }
     return out.str();

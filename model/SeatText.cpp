@@ -3,6 +3,7 @@
 #include "model/Hand.h"
 #include "model/PlayerStatus.h"
 #include "model/SessionInfo.h"
+#include "vtl/Log.h"
 #include "vtl/Text.h"
 
 std::string seatHandsText(int seat, const PlayerInfo* player, const std::string& chips,
@@ -10,7 +11,7 @@ std::string seatHandsText(int seat, const PlayerInfo* player, const std::string&
     const std::string head = "Player[" + std::to_string(seat) + "]=";
     if (!player && !hand) return head + "NULL\n";
     std::string text = head + "{\n";
-    text += "\tName='" + (player ? vtl::toAnsi(player->Name) : std::string("N/A")) + "'\n";
+    text += "\tName='" + (player ? vtl::escapeForLog(vtl::toAnsi(player->Name)) : std::string("N/A")) + "'\n";
     text += "\tChip=" + (player ? chips : std::string("N/A"));
     text += hand ? hand->toString() : std::string("Hand=N/A\n");
     return text + "}\n";

@@ -3,11 +3,12 @@
 #include <sstream>
 
 #include "model/HostAccess.h"
+#include "vtl/Log.h"
 #include "vtl/Text.h"
 
 std::string PlayerInfo::toString() const {
     std::ostringstream out;
-    out << "Name = " << vtl::toAnsi(Name) << ", InitChips = " << InitChips
+    out << "Name = " << vtl::escapeForLog(vtl::toAnsi(Name)) << ", InitChips = " << InitChips
         << ", Gender = " << Gender << ", Avatar = " << Avatar;
     return out.str();
 }
