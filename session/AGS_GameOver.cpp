@@ -79,17 +79,7 @@ int AGS_GameOver::processGameEndNotice(const vtl::Message& message) {
 }
 
 int AGS_GameOver::processGameOver(const vtl::Message& message) {
-    GameClient& client = getClient();
-    GameOverRecordPtr record = GameOverRecord::fromMessage(message, stage2Seen_);
-    if (!record || !record->isValid()) {
-        Log(7) << "Warning!!!" << "Invalid gameendinfo !";
-        return MSG_INVALID;
-    }
-    Log(7) << "GameEndInfo builded ---> \n " << record->toString();
-    attachSessionInfo(*record, client.getSessionInfo());
-    client.setGameOverRecord(record);
-    if (const GameModelPtr& model = client.getGameModel())
-        record->setSeatRotation(model->getSeatRotation());
+    if (!takeSettlement(getClient(), message, stage2Seen_, 7)) return MSG_INVALID;
     finishGame();
     startTimer(kConfirmWaitMs, TAG_CONFIRM);
     return MSG_DONE;

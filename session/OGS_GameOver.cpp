@@ -63,16 +63,7 @@ int OGS_GameOver::processGameEndNotice(const vtl::Message& message) {
 
 int OGS_GameOver::processGameOver(const vtl::Message& message) {
     GameClient& client = getClient();
-    GameOverRecordPtr record = GameOverRecord::fromMessage(message, stage2Seen_);
-    if (!record || !record->isValid()) {
-        Log(7) << "Warning!!!" << "Invalid gameendinfo !";
-        return MSG_INVALID;
-    }
-    Log(6) << "GameEndInfo builded ---> \n " << record->toString();
-    attachSessionInfo(*record, client.getSessionInfo());
-    client.setGameOverRecord(record);
-    if (const GameModelPtr& model = client.getGameModel())
-        record->setSeatRotation(model->getSeatRotation());
+    if (!takeSettlement(client, message, stage2Seen_, 6)) return MSG_INVALID;
     stopTimer();
     client.setGameModel(0, GameModelPtr());
     client.setClientAction(ClientActionPtr(new GameOverAction()));

@@ -2,15 +2,26 @@
 
 #include "session/GameClient.h"
 #include "session/RoundActions.h"
+#include "vtl/Log.h"
 
-void attachSessionInfo(GameOverRecord& record, const SessionInfoPtr& info) {
-    record.setSessionInfo(info);
+GameOverRecordPtr takeSettlement(GameClient& client, const vtl::Message& message, bool stage2Seen,
+                                 int logLevel) {
+    GameOverRecordPtr record = GameOverRecord::fromMessage(message, stage2Seen);
+    if (!record || !record->isValid()) {
+        vtl::Log(7) << "Warning!!!" << "Invalid gameendinfo !";
+        return nullptr;
+    }
+    vtl::Log(logLevel) << "GameEndInfo builded ---> \n " << record->toString();
+    record->setSessionInfo(client.getSessionInfo());
+    client.setGameOverRecord(record);
+    if (const GameModelPtr& model = client.getGameModel()) record->setSeatRotation(model->getSeatRotation());
+    return record;
 }
 
 void endRoundWithoutSettlement(GameClient& client) {
     GameOverRecordPtr record(new GameOverRecord());
     record->endKind = GameOverRecord::NoSettlement;
-    attachSessionInfo(*record, client.getSessionInfo());
+    record->setSessionInfo(client.getSessionInfo());
     client.setGameOverRecord(record);
     client.setGameModel(0, GameModelPtr());
     client.setClientAction(ClientActionPtr(new GameOverAction()));

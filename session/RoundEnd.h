@@ -8,9 +8,12 @@ class GameClient;
 // Steps that the states shared by seats and observers take at the end of a
 // round and when the session record comes again.
 
-// The record keeps its own copy of the session info (none releases it), so
-// that it never changes with the client's current one.
-void attachSessionInfo(GameOverRecord& record, const SessionInfoPtr& info);
+// The settlement of a game-over message (0x37) becomes the client's record,
+// with a copy of its session info and the round's seat rotation; the record
+// is written to the log at `logLevel`. Null, with a warning, when the message
+// holds no valid settlement.
+GameOverRecordPtr takeSettlement(GameClient& client, const vtl::Message& message, bool stage2Seen,
+                                 int logLevel);
 
 // The round ended without a settlement: a record of end kind 1 with a copy of
 // the client's session info becomes the client's record, the round model is
