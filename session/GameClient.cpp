@@ -327,10 +327,9 @@ bool GameClient::canSetQuitFlag() const {
 }
 
 std::wstring GameClient::quitFlagServer() const {
-    if (const auto& tournament = session_->getTournamentRecord())
-        return tournament->getServerAddress();
-    if (const auto& ring = session_->getRingGameRecord()) return ring->getServerAddress();
-    return std::wstring();
+    std::wstring address;
+    getSessionServer(*session_, address);
+    return address;
 }
 
 bool GameClient::setQuitFlag(int32_t flag) {

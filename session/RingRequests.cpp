@@ -21,18 +21,6 @@ std::string typeText(int16_t type) {
 
 }  // namespace
 
-bool getSessionServer(const ActiveSession& session, std::wstring& address) {
-    if (const auto& tournament = session.getTournamentRecord()) {
-        address = tournament->getServerAddress();
-        return true;
-    }
-    if (const auto& ring = session.getRingGameRecord()) {
-        address = ring->getServerAddress();
-        return true;
-    }
-    return false;
-}
-
 bool sendSessionRequest(GameClient& client, int16_t type,
                         const std::function<void(vtl::Message&)>& fill) {
     ActiveSession* session = client.getSession();

@@ -3,17 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "session/SessionRecords.h"
 #include "vtl/ActiveSession.h"
 #include "vtl/Message.h"
 
 class GameClient;
 
 // Requests of the seated player's protocol and the session values they keep.
-
-// The server of the session's protocol: the tournament record's address when
-// the session has a tournament record, else the ring-game record's. False
-// when the session has neither.
-bool getSessionServer(const vtl::ActiveSession& session, std::wstring& address);
 
 // Creates a request of that type through the host's message service, lets
 // `fill` write its fields and sends it to the session's server. False, logged

@@ -62,3 +62,15 @@ void closeSession(ActiveSession& session, int32_t reason, const std::wstring& te
     session.setCloseText(text);
     session.update(ActiveSession::StateChanged);
 }
+
+bool getSessionServer(const vtl::ActiveSession& session, std::wstring& address) {
+    if (const auto& tournament = session.getTournamentRecord()) {
+        address = tournament->getServerAddress();
+        return true;
+    }
+    if (const auto& ring = session.getRingGameRecord()) {
+        address = ring->getServerAddress();
+        return true;
+    }
+    return false;
+}

@@ -20,3 +20,8 @@ void enterExceptionState(vtl::ActiveSession& session);
 // Writes the state code, close reason and close text and sends the state
 // update even when the code was 4 already.
 void closeSession(vtl::ActiveSession& session, int32_t reason, const std::wstring& text);
+
+// The server of the session's protocol: the tournament record's address when
+// the session has a tournament record, else the ring-game record's. False
+// when the session has neither.
+bool getSessionServer(const vtl::ActiveSession& session, std::wstring& address);
