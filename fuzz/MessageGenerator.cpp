@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "model/Tile.h"
+
 namespace fuzz {
 
 namespace {
@@ -15,21 +17,28 @@ constexpr int kStrayFieldLimit = 40;
 constexpr int kRandomFieldCount = 10;
 constexpr int kRandomFieldLimit = 15;
 
-const Layout kSeatRecord = {
+Layout joined(Layout first, const Layout& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// What the seat records of a deal, a game sync and a game over share: status,
+// clocks, the tile lists and the ting index.
+const Layout kSeatHand = {
     {0, K::U8, M::Number},     {1, K::U8, M::Count},       {2, K::U16, M::Number},
     {3, K::U16, M::Count},     {4, K::U16, M::Count},      {5, K::Bytes, M::TileBytes},
     {6, K::Bytes, M::FlagBytes}, {7, K::Bytes, M::TileBytes}, {8, K::Bytes, M::TileBytes},
-    {9, K::U8, M::Count},      {11, K::Records, M::Options}, {12, K::Records, M::Tings},
+    {9, K::U8, M::Count},
 };
 
-const Layout kOverSeatRecord = {
-    {0, K::U8, M::Number},     {1, K::U8, M::Count},       {2, K::U16, M::Number},
-    {3, K::U16, M::Count},     {4, K::U16, M::Count},      {5, K::Bytes, M::TileBytes},
-    {6, K::Bytes, M::FlagBytes}, {7, K::Bytes, M::TileBytes}, {8, K::Bytes, M::TileBytes},
-    {9, K::U8, M::Count},      {10, K::I64, M::Number},    {11, K::I64, M::Number},
-    {12, K::I64, M::Number},   {13, K::I64, M::Number},    {14, K::I64, M::Number},
-    {15, K::I64, M::Number},
-};
+const Layout kSeatRecord =
+    joined(kSeatHand, {{11, K::Records, M::Options}, {12, K::Records, M::Tings}});
+
+// The game over's seat record adds the chips and the seat's values.
+const Layout kOverSeatRecord = joined(kSeatHand, {
+    {10, K::I64, M::Number}, {11, K::I64, M::Number}, {12, K::I64, M::Number},
+    {13, K::I64, M::Number}, {14, K::I64, M::Number}, {15, K::I64, M::Number},
+});
 
 const Layout kOptionRecord = {{0, K::I16, M::ActionCode}, {1, K::U16, M::Tile}};
 
@@ -46,7 +55,8 @@ const Layout kGameState = {
     {27, K::U8, M::Count},   {28, K::U8, M::Count},   {29, K::U8, M::Count},
     {30, K::U8, M::Count},   {31, K::U16, M::Count},  {32, K::U16, M::Count},
     {33, K::U16, M::Tile},   {34, K::U8, M::Seat},    {35, K::U8, M::Count},
-    {36, K::I32, M::Number}, {38, K::Records, M::SeatRecords},
+    {36, K::I32, M::Number}, {37, K::U8, M::Seat},    {38, K::Records, M::SeatRecords},
+    {41, K::I64, M::Id},
 };
 
 const Layout kDraw = {
@@ -77,7 +87,7 @@ const Layout kReadyQuestion = {
 };
 
 const Layout kSessionSync = {
-    {1, K::I32, M::Number},        {2, K::I64, M::Number},       {3, K::I64, M::Number},
+    {1, K::I32, M::Number},        {2, K::I64, M::Id},           {3, K::I64, M::Id},
     {4, K::I32, M::Number},        {5, K::WStr, M::Text},        {6, K::Records, M::TextList},
     {7, K::Records, M::Int64List}, {8, K::Bytes, M::Numbers},    {9, K::U16List, M::Numbers},
     {10, K::U16List, M::Numbers},  {11, K::U16List, M::Numbers}, {12, K::Bytes, M::Numbers},
@@ -149,31 +159,28 @@ void MessageGenerator::fill(vtl::Record& record, const std::vector<FieldSpec>& l
     for (const FieldSpec& field : layout) {
         const int choice = in_.ConsumeIntegralInRange<int>(0, 31);
         if (choice == 0) continue;  // missing
-        if (choice == 1) {
-            const auto kind = static_cast<K>(in_.ConsumeIntegralInRange<int>(
-                static_cast<int>(K::I8), static_cast<int>(K::Records)));
-            setField(record, field.index, kind, M::Number, depth);
-            continue;
-        }
-        setField(record, field.index, field.kind, field.meaning, depth);
+        if (choice == 1)
+            setField(record, field.index, anyKind(), M::Number, depth);  // of another kind
+        else
+            setField(record, field.index, field.kind, field.meaning, depth);
     }
 }
 
 void MessageGenerator::addRandomFields(vtl::Record& record, int depth) {
     for (int n = in_.ConsumeIntegralInRange<int>(0, kRandomFieldCount); n > 0; --n) {
-        const auto kind = static_cast<K>(
-            in_.ConsumeIntegralInRange<int>(static_cast<int>(K::I8), static_cast<int>(K::Records)));
+        const K kind = anyKind();
+        const int index = in_.ConsumeIntegralInRange<int>(0, kRandomFieldLimit);
         // Small values are the flags and result codes these messages carry.
-        setField(record, in_.ConsumeIntegralInRange<int>(0, kRandomFieldLimit), kind,
-                 in_.ConsumeBool() ? M::Count : M::Number, depth);
+        const Meaning meaning = in_.ConsumeBool() ? M::Count : M::Number;
+        setField(record, index, kind, meaning, depth);
     }
 }
 
 void MessageGenerator::addStrayFields(vtl::Record& record, int depth) {
     while (oneIn(16)) {
-        const auto kind = static_cast<K>(
-            in_.ConsumeIntegralInRange<int>(static_cast<int>(K::I8), static_cast<int>(K::Records)));
-        setField(record, in_.ConsumeIntegralInRange<int>(0, kStrayFieldLimit), kind, M::Number, depth);
+        const K kind = anyKind();
+        const int index = in_.ConsumeIntegralInRange<int>(0, kStrayFieldLimit);
+        setField(record, index, kind, M::Number, depth);
     }
 }
 
@@ -182,16 +189,24 @@ void MessageGenerator::setField(vtl::Record& record, int index, vtl::FieldKind k
     switch (kind) {
         case K::Str: record.setString(index, in_.ConsumeRandomLengthString(16)); return;
         case K::WStr: record.setWString(index, text()); return;
-        case K::Bytes:
-            record.setBytes(index, meaning == M::TileBytes   ? tileBytes()
-                                   : meaning == M::FlagBytes ? flagBytes()
-                                                             : in_.ConsumeBytes<uint8_t>(
-                                                                   in_.ConsumeIntegralInRange<size_t>(0, 20)));
-            return;
+        case K::Bytes: record.setBytes(index, bytes(meaning)); return;
         case K::U16List: record.setUInt16List(index, u16List(meaning)); return;
         case K::Records: record.setRecords(index, records(meaning, depth)); return;
         case K::None: return;
         default: setNumber(record, index, kind, number(meaning)); return;
+    }
+}
+
+vtl::FieldKind MessageGenerator::anyKind() {
+    return static_cast<K>(
+        in_.ConsumeIntegralInRange<int>(static_cast<int>(K::I8), static_cast<int>(K::Records)));
+}
+
+vtl::Bytes MessageGenerator::bytes(Meaning meaning) {
+    switch (meaning) {
+        case M::TileBytes: return tileBytes();
+        case M::FlagBytes: return flagBytes();
+        default: return in_.ConsumeBytes<uint8_t>(in_.ConsumeIntegralInRange<size_t>(0, 20));
     }
 }
 
@@ -220,6 +235,7 @@ uint64_t MessageGenerator::number(Meaning meaning) {
         }
         case M::ActionCode: return in_.ConsumeIntegralInRange<uint64_t>(35, 52);
         case M::Count: return in_.ConsumeIntegralInRange<uint64_t>(0, 160);
+        case M::Id: return in_.ConsumeIntegralInRange<uint64_t>(1, kIdCount);
         default: return in_.ConsumeIntegral<uint64_t>();
     }
 }
@@ -236,7 +252,7 @@ uint16_t MessageGenerator::tileValue() {
 uint8_t MessageGenerator::tileByte() {
     const int choice = in_.ConsumeIntegralInRange<int>(0, 15);
     if (choice < 12) return in_.ConsumeIntegralInRange<uint8_t>(0, 143);
-    if (choice < 15) return 254;
+    if (choice < 15) return kHiddenTileByte;
     return in_.ConsumeIntegral<uint8_t>();
 }
 
@@ -258,8 +274,11 @@ std::wstring MessageGenerator::text() {
 vtl::Bytes MessageGenerator::tileBytes() {
     const size_t n = oneIn(4) ? in_.ConsumeIntegralInRange<size_t>(0, 24)
                               : in_.ConsumeIntegralInRange<size_t>(13, 17);
+    // Another seat's hand is all hidden, the user's all known; a mix is the odd case.
+    const int mode = in_.ConsumeIntegralInRange<int>(0, 5);
     vtl::Bytes bytes(n);
-    for (uint8_t& b : bytes) b = tileByte();
+    for (uint8_t& b : bytes)
+        b = mode < 2 ? kHiddenTileByte : mode < 5 ? in_.ConsumeIntegralInRange<uint8_t>(0, 143) : tileByte();
     lastTileListSize_ = n;
     return bytes;
 }

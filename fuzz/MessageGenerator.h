@@ -21,6 +21,7 @@ enum class Meaning : uint8_t {
     Seat,         // 0..3 mostly, else 4, 255 or anything
     ActionCode,   // 35..52 mostly
     Count,        // 0..160: wall counters, tile counts
+    Id,           // a session or game id 1..3 (ids a message may be routed by)
     Text,         // a wide text: the user's nickname, a name, markup, control characters
     TileBytes,    // a hand's or a discard list's tile bytes
     FlagBytes,    // the flag bytes of the tile list before them
@@ -43,6 +44,9 @@ struct FieldSpec {
 
 class MessageGenerator {
 public:
+    // Ids are drawn from 1..kIdCount, so that messages often name each other's.
+    static constexpr uint64_t kIdCount = 3;
+
     MessageGenerator(FuzzedDataProvider& in, std::wstring nickname);
 
     // The game messages: deal 0x33, draw 0x34, action 0x36, game over 0x37,
@@ -65,6 +69,8 @@ private:
     void addStrayFields(vtl::Record& record, int depth);
     void setField(vtl::Record& record, int index, vtl::FieldKind kind, Meaning meaning, int depth);
     void setNumber(vtl::Record& record, int index, vtl::FieldKind kind, uint64_t value);
+    vtl::FieldKind anyKind();
+    vtl::Bytes bytes(Meaning meaning);
     uint64_t number(Meaning meaning);
     uint16_t tileValue();
     uint8_t tileByte();

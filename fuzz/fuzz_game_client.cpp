@@ -44,7 +44,7 @@ void route(FuzzedDataProvider& in, vtl::Message& message, const vtl::ActiveSessi
         switch (in.ConsumeIntegralInRange<int>(0, 3)) {
             case 0: return 0;
             case 1: return own;
-            case 2: return in.ConsumeIntegralInRange<int64_t>(1, 3);
+            case 2: return in.ConsumeIntegralInRange<int64_t>(1, fuzz::MessageGenerator::kIdCount);
             default: return in.ConsumeIntegral<int64_t>();
         }
     };

@@ -7,7 +7,8 @@ packages=(
   libwxgtk3.2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation fontconfig
-  imagemagick libfreetype-dev
+  libfreetype-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

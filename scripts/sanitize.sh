@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ (or $ASAN_BUILD_DIR) and runs every test under them; any
+# report fails its test. GUI tests need a display: the suite runs under Xvfb
+# when there is none. Extra arguments go to cmake.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${ASAN_BUILD_DIR:-$root/build-asan}"
+bash "$root/scripts/install-deps.sh"
+BUILD_DIR="$build" bash "$root/scripts/build.sh" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF "$@"
+
+# GTK's accessibility bridge keeps its D-Bus connection buffers until the
+# process ends; it has nothing to do under Xvfb, so it stays off.
+export NO_AT_BRIDGE=1
+# fontconfig's caches are freed only by FcFini, which nothing calls: see the
+# suppressions file.
+export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+cd "$build"
+run=()
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24")
+"${run[@]}" ctest -j"$(nproc)" --output-on-failure
