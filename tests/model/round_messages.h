@@ -235,4 +235,29 @@ public:
     TestInfoManager infos;
 };
 
+// A session sync (0x8B) of table 5 with the seats' names; tests change the
+// fields they are about.
+inline vtl::MessagePtr sessionSyncMessage(const std::vector<std::wstring>& names) {
+    vtl::MessagePtr m(new vtl::Message(0x8B));
+    m->setUInt32(1, 21);
+    m->setInt64(2, 77);
+    m->setInt64(3, 55);
+    m->setUInt32(4, 12);
+    m->setWString(5, L"Table 5");
+    setWideTextList(*m, 6, names);
+    setInt64List(*m, 7, {500, 400, 300, 200});
+    m->setBytes(8, {1, 0, 1, 0});
+    setInt16List(*m, 9, {3, 4, 5, 6});
+    setInt16List(*m, 10, {7, 8, 9, 10});
+    setInt16List(*m, 11, {11, 12, 13, 14});
+    m->setBytes(12, {0, 1, 0, 1});
+    m->setUInt8(14, 6);
+    m->setUInt8(15, 2);
+    m->setUInt8(16, 255);
+    m->setInt64(17, 10);
+    m->setInt64(18, 2);
+    m->setWString(19, L"game.example:4000");
+    return m;
+}
+
 }  // namespace testing_round

@@ -387,33 +387,11 @@ TEST(GameOverDecoder, EmptyMessageGivesAnEmptySettlement) {
 
 // ---- session sync and ready question ----
 
-vtl::MessagePtr sessionSync(std::vector<std::wstring> names) {
-    vtl::MessagePtr m(new vtl::Message(0x8B));
-    m->setUInt32(1, 21);
-    m->setInt64(2, 77);
-    m->setInt64(3, 55);
-    m->setUInt32(4, 12);
-    m->setWString(5, L"Table 5");
-    setWideTextList(*m, 6, names);
-    setInt64List(*m, 7, {500, 400, 300, 200});
-    m->setBytes(8, {1, 0, 1, 0});
-    setInt16List(*m, 9, {3, 4, 5, 6});
-    setInt16List(*m, 10, {7, 8, 9, 10});
-    setInt16List(*m, 11, {11, 12, 13, 14});
-    m->setBytes(12, {0, 1, 0, 1});
-    m->setUInt8(14, 6);
-    m->setUInt8(15, 2);
-    m->setUInt8(16, 255);
-    m->setInt64(17, 10);
-    m->setInt64(18, 2);
-    m->setWString(19, L"game.example:4000");
-    return m;
-}
 
 TEST(SessionSyncDecoder, BuildsTheSessionAndItsPlayers) {
     TestHost host(L"bo");
     HandLog log;
-    SessionInfoPtr info = SessionInfo::fromSessionSync(*sessionSync({L"ann", L"bo", L"", L"dee"}));
+    SessionInfoPtr info = SessionInfo::fromSessionSync(*sessionSyncMessage({L"ann", L"bo", L"", L"dee"}));
     EXPECT_TRUE(log.texts().empty());
     EXPECT_EQ(12u, info->firstId);
     EXPECT_EQ(21u, info->secondId);
@@ -433,13 +411,13 @@ TEST(SessionSyncDecoder, BuildsTheSessionAndItsPlayers) {
     EXPECT_EQ("Name = dee, InitChips = 200, Gender = 0, Avatar = 6", dee.toString());
     EXPECT_EQ(10, dee.thirdValue);
     EXPECT_EQ(14, dee.fourthValue);
-    EXPECT_EQ(info->getPlayer(1)->Name, PlayerInfo::fromSessionSync(*sessionSync({L"ann", L"bo", L"", L"dee"}), 1)->Name);
+    EXPECT_EQ(info->getPlayer(1)->Name, PlayerInfo::fromSessionSync(*sessionSyncMessage({L"ann", L"bo", L"", L"dee"}), 1)->Name);
 }
 
 TEST(SessionSyncDecoder, TooFewNamesGiveNoPlayers) {
     TestHost host(L"bo");
     HandLog log;
-    SessionInfoPtr info = SessionInfo::fromSessionSync(*sessionSync({L"ann", L"bo", L"cy"}));
+    SessionInfoPtr info = SessionInfo::fromSessionSync(*sessionSyncMessage({L"ann", L"bo", L"cy"}));
     for (int seat = 0; seat < 4; ++seat) EXPECT_FALSE(info->getPlayer(seat));
     EXPECT_EQ(-1, info->getMyIndex());
     EXPECT_EQ(0, info->myQuitFlag);
@@ -448,14 +426,14 @@ TEST(SessionSyncDecoder, TooFewNamesGiveNoPlayers) {
 
 TEST(SessionSyncDecoder, UserWhoIsNotSeatedHasNoQuitFlag) {
     TestHost host(L"watcher");
-    SessionInfoPtr info = SessionInfo::fromSessionSync(*sessionSync({L"ann", L"bo", L"cy", L"dee"}));
+    SessionInfoPtr info = SessionInfo::fromSessionSync(*sessionSyncMessage({L"ann", L"bo", L"cy", L"dee"}));
     EXPECT_EQ(-1, info->getMyIndex());
     EXPECT_EQ(0, info->myQuitFlag);
 }
 
 TEST(SessionSyncDecoder, ShortListsLeaveDefaultsAndWarn) {
     TestHost host(L"dee");
-    vtl::MessagePtr m = sessionSync({L"ann", L"bo", L"cy", L"dee"});
+    vtl::MessagePtr m = sessionSyncMessage({L"ann", L"bo", L"cy", L"dee"});
     setInt16List(*m, 10, {7});
     m->setBytes(12, {0, 1});
     HandLog log;

@@ -15,26 +15,14 @@ using namespace testing_round;
 
 namespace {
 
-vtl::MessagePtr sessionSyncMessage() {
-    vtl::MessagePtr m(new vtl::Message(0x8B));
-    m->setUInt32(1, 21);
-    m->setInt64(2, 77);
-    m->setInt64(3, 55);
-    m->setUInt32(4, 12);
-    m->setWString(5, L"Table 5");
-    setWideTextList(*m, 6, {L"ann", L"bo", L"cy", L"dee"});
-    setInt64List(*m, 7, {500, 400, 300, 200});
-    m->setBytes(8, {1, 0, 1, 0});
-    setInt16List(*m, 9, {3, 4, 5, 6});
+// The table between rounds: nobody dealt in yet, no dealer chosen.
+vtl::MessagePtr sessionSyncBetweenRounds() {
+    vtl::MessagePtr m = sessionSyncMessage({L"ann", L"bo", L"cy", L"dee"});
     setInt16List(*m, 10, {0, 0, 0, 0});
     setInt16List(*m, 11, {0, 0, 0, 0});
     m->setBytes(12, {0, 0, 0, 0});
     m->setUInt8(14, 0);
     m->setUInt8(15, 255);
-    m->setUInt8(16, 255);
-    m->setInt64(17, 10);
-    m->setInt64(18, 2);
-    m->setWString(19, L"game.example:4000");
     return m;
 }
 
@@ -105,7 +93,7 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        owner.session = SessionInfo::fromSessionSync(*sessionSyncMessage());
+        owner.session = SessionInfo::fromSessionSync(*sessionSyncBetweenRounds());
         ASSERT_EQ(0, owner.session->getMyIndex());
     }
     TestHost host{L"ann"};
