@@ -10,9 +10,9 @@
 #include "FuzzSupport.h"
 #include "MessageGenerator.h"
 #include "ModelInvariants.h"
-#include "session/GameClient.h"
-#include "session/GameManager.h"
-#include "session/ResultCodes.h"
+#include "session/core/GameClient.h"
+#include "session/core/GameManager.h"
+#include "session/core/ResultCodes.h"
 #include "vtl/Clock.h"
 #include "vtl/Event.h"
 

@@ -7,7 +7,7 @@
 #include "TestClients.h"
 #include "model/GameModel.h"
 #include "model/SessionInfo.h"
-#include "session/StateIds.h"
+#include "session/core/StateIds.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

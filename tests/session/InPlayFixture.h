@@ -11,9 +11,9 @@
 #include "FakeHost.h"
 #include "TestClients.h"
 #include "model/GameModel.h"
-#include "session/AGS_Gaming.h"
-#include "session/PlayerGameClient.h"
-#include "session/StateIds.h"
+#include "session/seat/AGS_Gaming.h"
+#include "session/seat/PlayerGameClient.h"
+#include "session/core/StateIds.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

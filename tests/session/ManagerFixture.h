@@ -9,8 +9,8 @@
 
 #include "FakeHost.h"
 #include "TestClients.h"
-#include "session/ClientKinds.h"
-#include "session/GameManager.h"
+#include "session/core/ClientKinds.h"
+#include "session/core/GameManager.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

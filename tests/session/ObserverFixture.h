@@ -10,8 +10,8 @@
 #include "FakeHost.h"
 #include "InPlayFixture.h"
 #include "TestClients.h"
-#include "session/ObserverGameClient.h"
-#include "session/StateIds.h"
+#include "session/observer/ObserverGameClient.h"
+#include "session/core/StateIds.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

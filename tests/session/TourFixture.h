@@ -13,9 +13,9 @@
 #include "FakeHost.h"
 #include "RingFixture.h"
 #include "TestClients.h"
-#include "session/StateIds.h"
-#include "session/StateRegistry.h"
-#include "session/TournamentGameClient.h"
+#include "session/core/StateIds.h"
+#include "session/core/StateRegistry.h"
+#include "session/tournament/TournamentGameClient.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

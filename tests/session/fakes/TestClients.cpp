@@ -1,6 +1,6 @@
 #include "TestClients.h"
 
-#include "session/StateIds.h"
+#include "session/core/StateIds.h"
 
 namespace fakes {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "session/GameClient.h"
-#include "session/GameState.h"
-#include "session/ResultCodes.h"
-#include "session/ViewFactory.h"
+#include "session/core/GameClient.h"
+#include "session/core/GameState.h"
+#include "session/core/ResultCodes.h"
+#include "session/core/ViewFactory.h"
 #include "vtl/ModelView.h"
 
 namespace fakes {

@@ -1,8 +1,0 @@
-#include "session/TGS_ToBeDestroyed.h"
-
-#include "session/TournamentGameClient.h"
-
-void TGS_ToBeDestroyed::onEnter(GameState* previous) {
-    GS_ToBeDestroyed::onEnter(previous);
-    if (TournamentGameClient* client = tournamentClientOf(getClient())) client->autoUnregister();
-}

@@ -1,0 +1,48 @@
+#include "session/core/GameModule.h"
+
+#include "session/core/GameManager.h"
+#include "session/core/HostServices.h"
+#include "vtl/Log.h"
+
+GameModuleFactory::GameModuleFactory(std::string name, int32_t flag, std::string description)
+    : name_(std::move(name)), description_(std::move(description)), flag_(flag) {}
+
+GameModuleFactory::~GameModuleFactory() = default;
+
+SafePtr<vtl::Module> GameModuleFactory::createModule() { return SafePtr<vtl::Module>(new GameModule); }
+
+GameModule::~GameModule() { GameManager::destroy(); }
+
+int GameModule::handleEvent(vtl::Event* event) { return GameManager::instance()->handleEvent(event); }
+
+void registerModule(SafePtr<GameModuleFactory>& holder, const std::string& key,
+                    const std::string& name, int32_t flag, const std::string& description) {
+    holder.reset();
+    vtl::ModuleRegistry* registry = hostModuleRegistry();
+    if (!registry) return;
+    holder = new GameModuleFactory(name, flag, description);
+    if (!registry->registerFactory(holder.get(), key)) {
+        vtl::Log(6) << "Cannot register the module factory under " << key;
+        holder.reset();
+    }
+}
+
+void unregisterModule(SafePtr<GameModuleFactory>& holder) {
+    if (!holder) return;
+    if (vtl::ModuleRegistry* registry = hostModuleRegistry()) registry->unregisterFactory(holder.get());
+    holder.reset();
+}
+
+namespace {
+
+// Registers the factory when the library is loaded and unregisters it when
+// it is unloaded.
+struct ModuleLoad {
+    ModuleLoad() { registerModule(factory, "mahjong", "mahjong", 1, ""); }
+    ~ModuleLoad() { unregisterModule(factory); }
+    SafePtr<GameModuleFactory> factory;
+};
+
+ModuleLoad g_moduleLoad;
+
+}  // namespace

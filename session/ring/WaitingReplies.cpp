@@ -1,0 +1,43 @@
+#include "session/ring/WaitingReplies.h"
+
+#include "model/FieldReader.h"
+#include "session/core/GameClient.h"
+#include "session/core/GameState.h"
+#include "session/core/ResultCodes.h"
+#include "session/ring/RingActions.h"
+#include "session/ring/RingMessages.h"
+#include "vtl/Log.h"
+
+namespace {
+constexpr int32_t kReasonLeft = 16;
+constexpr int32_t kReasonSessionOver = 1;
+constexpr int32_t kRetryByUser = 1;
+}  // namespace
+
+int processLeaveReply(GameState& state, const vtl::Message& message, bool& left) {
+    FieldReader in(message, "leave reply");
+    switch (in.byte(1)) {
+    case 3:
+        vtl::Log(7) << "Warning!!!" << "You can not leave the waitinglist!";
+        return MSG_DONE;
+    case 1: vtl::Log(7) << "Warning!!!" << "The waitinglist does not exits!"; break;
+    case 2: vtl::Log(7) << "Warning!!!" << "You are not in the waitinglist!"; break;
+    default: break;
+    }
+    left = true;
+    state.getClient().close(kReasonLeft, std::wstring());
+    return MSG_DONE;
+}
+
+void onRequestTimeout(GameState& state, bool& pending) {
+    state.stopTimer();
+    pending = false;
+    state.getClient().setClientAction(ClientActionPtr(new TimeoutAction(kRetryByUser)));
+}
+
+int processSessionOver(GameState& state, const vtl::Message& message) {
+    FieldReader in(message, "session notice");
+    if (in.byte(0) != NOTICE_SESSION_OVER) return MSG_INVALID;
+    state.getClient().close(kReasonSessionOver, std::wstring());
+    return MSG_DONE;
+}
