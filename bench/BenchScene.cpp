@@ -3,8 +3,8 @@
 #include "scene/GDIRenderSystem.h"
 
 #ifdef BENCH_WITH_ART_DESCRIPTION
-#include "table/ResourceDescriptionReader.h"
-#include "table/ResourceDescriptions.h"
+#include "table/art/ResourceDescriptionReader.h"
+#include "table/art/ResourceDescriptions.h"
 #include "vtl/Text.h"
 #endif
 

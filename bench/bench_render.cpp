@@ -5,14 +5,9 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include "BenchScene.h"
-#include "scene/GDIRenderSystem.h"
-#include "scene/RasterImage.h"
-#include "scene/RenderDriver.h"
+#include "WxToolkit.h"
 #include "vtl/Log.h"
 
 namespace {
@@ -71,18 +66,6 @@ public:
     std::map<std::string, double> times;
 };
 
-class TestApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-class ModuleLogTarget : public wxLog {
-protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-        vtl::Log(level <= wxLOG_Error ? 6 : 7) << "toolkit: " << vtl::escapeForLog(text.utf8_string());
-    }
-};
-
 void printRatios(const std::map<std::string, double>& t, const char* arg) {
     auto get = [&](const char* name) {
         auto it = t.find(std::string(name) + "/" + arg);
@@ -97,16 +80,12 @@ void printRatios(const std::map<std::string, double>& t, const char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv)) {
+    if (!startGuiToolkit("bench_render")) {
         std::fprintf(stderr, "bench_render needs a display (run it under xvfb-run -a)\n");
         return 1;
     }
-    wxTheApp->CallOnInit();
-    delete wxLog::SetActiveTarget(new ModuleLogTarget);
     vtl::g_level = 6;  // the per-frame timing lines would cost more than some frames
-    initRenderSystem();
-    ensureImageHandlers();
+    startSceneServices();
 
     benchmark::Initialize(&argc, argv);
     std::printf("tiles cut from: %s\n", scene(0).artSource().c_str());
@@ -116,8 +95,7 @@ int main(int argc, char** argv) {
     printRatios(reporter.times, "450");
     benchmark::Shutdown();
 
-    GDIRenderSystem::instance()->clearCaches();
-    delete wxLog::SetActiveTarget(nullptr);
-    wxEntryCleanup();
+    stopSceneServices();
+    stopGuiToolkit();
     return 0;
 }

@@ -6,9 +6,9 @@
 
 #include "FuzzSupport.h"
 #include "XmlInput.h"
-#include "table/ArtSheets.h"
-#include "table/ResourceDescriptionReader.h"
-#include "table/ResourceDescriptions.h"
+#include "table/art/ArtSheets.h"
+#include "table/art/ResourceDescriptionReader.h"
+#include "table/art/ResourceDescriptions.h"
 
 namespace {
 

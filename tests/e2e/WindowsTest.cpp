@@ -18,28 +18,6 @@ namespace {
 
 using namespace devhost;
 
-class TestApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-class WxEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "test_devhost_gui";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new TestApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv)) << "the GUI tests need a display (xvfb-run -a)";
-        wxTheApp->CallOnInit();
-        routeToolkitLog();
-    }
-    void TearDown() override { wxEntryCleanup(); }
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new WxEnvironment);
-
 wxDialog* newestDialog() {
     for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
         if (auto* d = dynamic_cast<wxDialog*>(*it); d && !d->IsBeingDeleted()) return d;

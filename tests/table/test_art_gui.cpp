@@ -5,8 +5,8 @@
 
 #include "TableTestHelpers.h"
 #include "scene/GDIRenderSystem.h"
-#include "table/MahjongResource.h"
-#include "table/TRLoaderThread.h"
+#include "table/art/MahjongResource.h"
+#include "table/art/TRLoaderThread.h"
 
 namespace {
 

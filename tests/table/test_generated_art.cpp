@@ -10,8 +10,8 @@
 
 #include "TableTestHelpers.h"
 #include "scene/RasterImage.h"
-#include "table/ResourceDescriptionReader.h"
-#include "table/ResourceDescriptions.h"
+#include "table/art/ResourceDescriptionReader.h"
+#include "table/art/ResourceDescriptions.h"
 
 namespace {
 

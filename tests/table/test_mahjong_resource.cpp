@@ -6,9 +6,9 @@
 
 #include "TableTestHelpers.h"
 #include "scene/GDIRenderSystem.h"
-#include "table/MahjongResource.h"
-#include "table/ResourceWait.h"
-#include "table/TRLoaderThread.h"
+#include "table/art/MahjongResource.h"
+#include "table/art/ResourceWait.h"
+#include "table/art/TRLoaderThread.h"
 #include "vtl/Log.h"
 
 namespace {

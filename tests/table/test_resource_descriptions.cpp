@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TableTestHelpers.h"
-#include "table/ResourceDescriptionReader.h"
-#include "table/ResourceDescriptions.h"
+#include "table/art/ResourceDescriptionReader.h"
+#include "table/art/ResourceDescriptions.h"
 #include "vtl/Log.h"
 
 namespace {

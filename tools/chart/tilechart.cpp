@@ -14,8 +14,8 @@
 
 #include "art/Canvas.h"
 #include "art/TextRaster.h"
-#include "table/ResourceDescriptionReader.h"
-#include "table/ResourceDescriptions.h"
+#include "table/art/ResourceDescriptionReader.h"
+#include "table/art/ResourceDescriptions.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "table/MahjongResource.h"
+#include "table/art/MahjongResource.h"
 
 #include <utility>
 #include <vector>
 
 #include "scene/RenderDriver.h"
 #include "scene/RenderSystem.h"
-#include "table/ArtSheets.h"
-#include "table/ResourceDescriptionReader.h"
-#include "table/TRLoaderThread.h"
+#include "table/art/ArtSheets.h"
+#include "table/art/ResourceDescriptionReader.h"
+#include "table/art/TRLoaderThread.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
 

@@ -1,4 +1,4 @@
-#include "table/ArtSheets.h"
+#include "table/art/ArtSheets.h"
 
 const ArtSheet* findArtSheet(const std::string& file) {
     for (const ArtSheet& sheet : kArtSheets)

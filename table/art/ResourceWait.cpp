@@ -1,4 +1,4 @@
-#include "table/ResourceWait.h"
+#include "table/art/ResourceWait.h"
 
 #include <chrono>
 #include <thread>

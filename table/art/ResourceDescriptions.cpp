@@ -1,9 +1,9 @@
-#include "table/ResourceDescriptions.h"
+#include "table/art/ResourceDescriptions.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "table/ArtSheets.h"
+#include "table/art/ArtSheets.h"
 #include "vtl/Log.h"
 
 namespace {

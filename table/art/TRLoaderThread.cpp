@@ -1,8 +1,8 @@
-#include "table/TRLoaderThread.h"
+#include "table/art/TRLoaderThread.h"
 
 #include <wx/app.h>
 
-#include "table/MahjongResource.h"
+#include "table/art/MahjongResource.h"
 #include "vtl/Log.h"
 
 TRLoaderThread::TRLoaderThread(MahjongResource* resource, TRLoaderNotifier* notifier)

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "table/ResourceDescription.h"
+#include "table/art/ResourceDescription.h"
 
 // Reads the art description file into out, in document order. Returns false
 // when the document does not load (out unchanged). A root other than "Items" loads but yields nothing;

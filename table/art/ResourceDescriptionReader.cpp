@@ -1,4 +1,4 @@
-#include "table/ResourceDescriptionReader.h"
+#include "table/art/ResourceDescriptionReader.h"
 
 #include <cerrno>
 #include <climits>

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "scene/DrawItems.h"
-#include "table/ResourceDescriptions.h"
-#include "table/ResourceWait.h"
+#include "table/art/ResourceDescriptions.h"
+#include "table/art/ResourceWait.h"
 
 class TRLoaderNotifier;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "scene/DrawItems.h"
-#include "table/ResourceDescription.h"
+#include "table/art/ResourceDescription.h"
 
 // The art description in file order and the picture lookups on it.
 class ResourceDescriptions {

@@ -1,4 +1,4 @@
-#include "table/MahjongResource.h"
+#include "table/art/MahjongResource.h"
 
 namespace {
 

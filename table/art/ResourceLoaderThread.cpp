@@ -1,4 +1,4 @@
-#include "table/ResourceLoaderThread.h"
+#include "table/art/ResourceLoaderThread.h"
 
 #include <utility>
 
