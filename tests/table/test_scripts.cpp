@@ -244,6 +244,32 @@ TEST_F(RunningScriptTest, PlaysItsStepsOnTheClockThenPostsItsEnd) {
     EXPECT_EQ(view.steps, 24);
 }
 
+TEST_F(RunningScriptTest, FlowersAreReplacedFromTheTailOnTheClock) {
+    DealSpec spec = round();
+    spec.seats[0] = visibleSeat(0, {0, 4, 8, 12, 16, 20, 24, 40, 44, 52, 53, 72, 76, 80, 108});
+    spec.seats[0].flowers = {136, 140};
+    spec.seats[2].flowers = {137};
+    model = GameModel::fromMessage(*spec.message(), nullptr);
+    view.model = model.get();
+    vtl::LogCapture log;
+    DealScript script(&view);
+    EXPECT_EQ(script.start(), 9900);
+    clock.advance(8000);
+    EXPECT_EQ(currentType(script), STEP_BUHUA);
+    EXPECT_EQ(script.getFlowers(0), (DealScript::Tiles{140}));
+    clock.advance(1900);
+    EXPECT_EQ(script.getFlowers(0), (DealScript::Tiles{140, 136}));
+    EXPECT_EQ(script.getFlowers(2), (DealScript::Tiles{137}));
+    EXPECT_EQ(script.getHand(0).size(), 15u);
+    EXPECT_LT(script.getHand(0).back(), 136) << "no flower left in the hand";
+    EXPECT_EQ(script.getHand(2), DealScript::Tiles(16, -2));
+    EXPECT_EQ(std::make_tuple(script.getDeck()->Front, script.getDeck()->Rear),
+              std::make_tuple(int16_t{63}, int16_t{140}));
+    EXPECT_FALSE(log.contains("Invalid buhua script")) << log.text();
+    deliverPosted();
+    EXPECT_EQ(finished, std::vector<Script*>{&script});
+}
+
 TEST_F(RunningScriptTest, ADeletedScriptRunsNoFurtherStep) {
     auto script = std::make_unique<DealScript>(&view);
     script->start();
