@@ -16,10 +16,14 @@
 
 namespace {
 
-std::vector<ConsoleFrame*>& liveFrames() {
-    static std::vector<ConsoleFrame*> frames;
-    return frames;
-}
+// Every console window of the process. The unload's sweep is defined after
+// the list, so it runs while the list is still there.
+std::vector<ConsoleFrame*> g_liveFrames;
+std::vector<ConsoleFrame*>& liveFrames() { return g_liveFrames; }
+
+struct FramesAtUnload {
+    ~FramesAtUnload() { ConsoleFrame::destroyAllNow(); }
+} g_framesAtUnload;
 
 // The lines of a text, as the lists take them (empty pieces dropped).
 wxArrayString linesOf(const std::string& text) {

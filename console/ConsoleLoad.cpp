@@ -1,5 +1,4 @@
 // What the console subsystem does at the module's load and unload.
-#include "console/ConsoleFrame.h"
 #include "console/Latency.h"
 #include "console/ModuleConsoleFactory.h"
 #include "console/Tracker.h"
@@ -32,8 +31,6 @@ struct ConsoleLoad {
         // copied, and nothing is asked.
         Tracker::destroyInstance();
         Latency::destroyInstance();
-        // No console window may outlive the module's code.
-        ConsoleFrame::destroyAllNow();
     }
 
     ModuleConsoleFactory factory;

@@ -14,10 +14,8 @@
 
 namespace {
 
-std::unique_ptr<Latency>& holder() {
-    static std::unique_ptr<Latency> latency;
-    return latency;
-}
+// A plain pointer: nothing of it is destroyed behind the unload's back.
+Latency* g_instance = nullptr;
 
 }  // namespace
 
@@ -29,11 +27,14 @@ Latency::Latency(std::unique_ptr<RandomSource> random)
 Latency::~Latency() { clear(); }
 
 Latency& Latency::instance() {
-    if (!holder()) holder().reset(new Latency);
-    return *holder();
+    if (!g_instance) g_instance = new Latency;
+    return *g_instance;
 }
 
-void Latency::destroyInstance() { holder().reset(); }
+void Latency::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
 
 bool Latency::shouldStart() {
     int32_t every = 0;

@@ -21,10 +21,8 @@
 
 namespace {
 
-std::unique_ptr<Tracker>& holder() {
-    static std::unique_ptr<Tracker> tracker;
-    return tracker;
-}
+// A plain pointer: nothing of it is destroyed behind the unload's back.
+Tracker* g_instance = nullptr;
 
 // The text into the "track" channel, a record per line, so that the host's
 // file holds it exactly; the first line prefixed when asked.
@@ -79,11 +77,14 @@ Tracker::~Tracker() {
 }
 
 Tracker& Tracker::instance() {
-    if (!holder()) holder().reset(new Tracker);
-    return *holder();
+    if (!g_instance) g_instance = new Tracker;
+    return *g_instance;
 }
 
-void Tracker::destroyInstance() { holder().reset(); }
+void Tracker::destroyInstance() {
+    delete g_instance;
+    g_instance = nullptr;
+}
 
 void Tracker::start() {
     if (tracking_) return;
