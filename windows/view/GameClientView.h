@@ -5,6 +5,7 @@
 #include <string>
 
 #include "session/core/OpeningScript.h"
+#include "model/UpdateFlags.h"
 #include "table/TableClientView.h"
 #include "vtl/ModelView.h"
 #include "vtl/Timer.h"
@@ -46,11 +47,6 @@ public:
     static constexpr uint16_t kNoTile = 0xFFFF;
     static constexpr int kAutoPlayTimerId = 1017;
     static constexpr int kTingOptionFrameId = 10729;
-    // Flags the view adds to its dirty flags besides the client's.
-    static constexpr uint32_t UPDATE_WITHOUT_FLAGS = 0x1000;
-    static constexpr uint32_t UPDATE_HOVER = 0x2000;
-    static constexpr uint32_t UPDATE_TING_DISPLAY = 0x4000;
-    static constexpr uint32_t UPDATE_SCRIPT = 0x8000;
 
     GameClientView();
     ~GameClientView() override;

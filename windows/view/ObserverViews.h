@@ -20,6 +20,9 @@ public:
 
     const std::array<std::wstring, kSeats>& getSeatNames() const { return seatNames_; }
 
+protected:
+    ObserverView() = default;
+
 private:
     // Remembers the names now at the seats.
     void rememberSeats(const SessionInfo& session);

@@ -14,6 +14,9 @@ public:
     bool isChatCommand(const std::wstring& line) override;
     // Runs a command; any other line does nothing. Always true.
     bool doChatCommand(const std::wstring& line) override;
+
+protected:
+    PlayerView() = default;
 };
 
 // A seat at a ring game: the table window and the buy-in window follow the

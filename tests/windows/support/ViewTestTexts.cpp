@@ -29,15 +29,16 @@ ViewTexts::ViewTexts(ModuleFolders& folders) {
     folders.setFolder("mahjong", folder_.path());
 }
 
-WithoutNetInfo::WithoutNetInfo()
-    : base_(vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager)) {
+InfoOverride::InfoOverride() : base_(vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager)) {
     vtl::installHostObject(vtl::kInfoManager, this);
 }
 
-WithoutNetInfo::~WithoutNetInfo() { vtl::installHostObject(vtl::kInfoManager, base_); }
+InfoOverride::~InfoOverride() { vtl::installHostObject(vtl::kInfoManager, base_); }
 
-vtl::Info* WithoutNetInfo::getInfo(const std::string& name, int flag) {
-    return name == "NetInfo" || !base_ ? nullptr : base_->getInfo(name, flag);
+vtl::Info* InfoOverride::getInfo(const std::string& name, int flag) {
+    auto it = overrides_.find(name);
+    if (it != overrides_.end()) return it->second;
+    return base_ ? base_->getInfo(name, flag) : nullptr;
 }
 
 FixedTimeZone::FixedTimeZone() {

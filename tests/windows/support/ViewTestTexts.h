@@ -2,7 +2,8 @@
 // A "mahjong" folder whose string table holds "T<id>" for every id the views
 // and the composer use, with the placeholders kept, so that a test reads
 // which texts were put together; and the info manager without the network
-// information, to see what depends on it.
+// information (or other infos), to see what depends on them.
+#include <map>
 #include <string>
 
 #include "WindowsTestHost.h"
@@ -22,15 +23,18 @@ private:
     TempFolder folder_;
 };
 
-// The installed info manager answers no "NetInfo" while this lives.
-class WithoutNetInfo : public vtl::InfoManager {
+// Stands in front of the installed info manager while it lives: the infos
+// set here answer instead of the base's (null: none at all).
+class InfoOverride : public vtl::InfoManager {
 public:
-    WithoutNetInfo();
-    ~WithoutNetInfo() override;
+    InfoOverride();
+    ~InfoOverride() override;
+    void set(const std::string& name, vtl::Info* info) { overrides_[name] = info; }
     vtl::Info* getInfo(const std::string& name, int flag) override;
 
 private:
     vtl::InfoManager* base_;
+    std::map<std::string, vtl::Info*> overrides_;
 };
 
 // Local time is fixed at 8 hours east of UTC while this lives.

@@ -24,7 +24,7 @@ namespace {
 using windowstest::FixedTimeZone;
 using windowstest::ViewTexts;
 using windowstest::WindowsHost;
-using windowstest::WithoutNetInfo;
+using windowstest::InfoOverride;
 
 // 2026-01-01 00:00 UTC, 08:00 in the fixed zone.
 const std::wstring kStamp = L"[08:00:00] ";
@@ -163,7 +163,8 @@ TEST_F(MessageComposerTest, TwoTextLine) {
 }
 
 TEST_F(MessageComposerTest, WithoutNetworkInformationTheHeadHasNoStamp) {
-    WithoutNetInfo noNet;
+    InfoOverride noNet;
+    noNet.set("NetInfo", nullptr);
     SafePtr<ChatAction> chat(new ChatAction(1, ChatAction::kEverybody, L"hi", 0));
     composeChatMessage(chat.get(), client.get(), &movie);
     SafePtr<SyncAction> sync(new SyncAction(0, 0, 0));
