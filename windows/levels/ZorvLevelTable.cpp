@@ -5,6 +5,7 @@
 #include "vtl/GlobalUI.h"
 #include "vtl/Host.h"
 #include "vtl/ResourceManager.h"
+#include "windows/helpers/HostUI.h"
 #include "windows/levels/LevelFile.h"
 
 namespace {
@@ -12,9 +13,8 @@ namespace {
 // The host's boxes never block the GUI thread, and tests and headless runs
 // answer them; a toolkit box would wait for a person.
 void showFailBox() {
-    auto* infos = vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager);
-    auto* ui = infos ? infos->getInfoAs<vtl::GlobalUI>("GlobalUI", 1) : nullptr;
-    if (ui) ui->showMessageBox(nullptr, L"Fail", L"Message", 1, -1, true, nullptr);
+    if (vtl::GlobalUI* ui = hostGlobalUI())
+        ui->showMessageBox(nullptr, L"Fail", L"Message", 1, -1, true, nullptr);
 }
 
 }  // namespace
