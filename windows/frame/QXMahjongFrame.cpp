@@ -9,13 +9,13 @@
 #include "session/core/GameClient.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/EventDispatcher.h"
-#include "vtl/GlobalUI.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
 #include "windows/DialogFactory.h"
 #include "windows/frame/ClosePolicy.h"
 #include "windows/frame/CloseTableCommand.h"
-#include "windows/helpers/HostUI.h"
+#include "windows/helpers/HostBitmaps.h"
+#include "windows/helpers/MessageBoxes.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/view/ViewLinks.h"
 
@@ -147,10 +147,7 @@ void QXMahjongFrame::OnClose(wxCloseEvent& event) {
     case CloseVerdict::CloseNow: requestTableClose(); break;
     case CloseVerdict::Ignore: break;
     case CloseVerdict::AskFirst:
-        if (vtl::GlobalUI* ui = hostGlobalUI())
-            ui->showMessageBox(this, loadString("mahjong", kLeaveTableText),
-                               loadString("mahjong", kLeaveTableCaption), 3, -1, true,
-                               new CloseTableCommand(this));
+        showTextBox(this, kLeaveTableText, kLeaveTableCaption, 3, -1, new CloseTableCommand(this));
         break;
     }
     event.Veto();  // the table goes when the game manager deletes its view

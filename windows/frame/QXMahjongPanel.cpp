@@ -9,7 +9,7 @@
 #include "vtl/FlashContainer.h"
 #include "windows/frame/QXMahjongFrame.h"
 #include "windows/frame/TablePanelParts.h"
-#include "windows/helpers/HostUI.h"
+#include "windows/helpers/HostBitmaps.h"
 #include "windows/view/GameClientView.h"
 #include "windows/view/ViewLinks.h"
 

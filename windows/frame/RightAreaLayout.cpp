@@ -2,8 +2,7 @@
 
 #include <wx/window.h>
 
-#include "vtl/GlobalUI.h"
-#include "windows/helpers/HostUI.h"
+#include "windows/helpers/MessageBoxes.h"
 
 RightAreaLayout::~RightAreaLayout() {
     chatPanel_ = rankPanel_ = playerPanel_ = nullptr;
@@ -17,9 +16,8 @@ void RightAreaLayout::setSize(const wxSize& size) {
 bool RightAreaLayout::checkSizeSet() const {
     if (sizeSet_) return true;
     // Through the host's boxes: a toolkit box would block the GUI thread.
-    if (vtl::GlobalUI* ui = hostGlobalUI())
-        ui->showMessageBox(nullptr, L"\u5728\u7a0b\u5e8f\u4e2d\u8fd8\u6ca1\u6709\u8bbe\u7f6e\u53f3\u8fb9\u533a\u57df\u7684\u5c3a\u5bf8",
-                           L"Message", 1, -1, true, nullptr);
+    showHostMessageBox(nullptr, L"\u5728\u7a0b\u5e8f\u4e2d\u8fd8\u6ca1\u6709\u8bbe\u7f6e\u53f3\u8fb9\u533a\u57df\u7684\u5c3a\u5bf8",
+                       L"Message", 1, -1);
     return false;
 }
 

@@ -59,13 +59,13 @@ public:
     void onSyncUpdate(uint32_t flags, void* data, vtl::View* source) override;
     void onAttachModel() override;
 
-    // The derived views answer these (TableClientView): the client, its
-    // round model, session record and game-over record, and the seat shown
-    // as the user's.
-    GameClient* getGameClient() override = 0;
-    GameModel* getGameModel() override = 0;
-    SessionInfo* getSessionInfo() override = 0;
-    GameOverRecord* getGameOverRecord() override = 0;
+    // The client the view observes (its model), with its round model,
+    // session record and game-over record; each null without a client.
+    GameClient* getGameClient() override;
+    GameModel* getGameModel() override;
+    SessionInfo* getSessionInfo() override;
+    GameOverRecord* getGameOverRecord() override;
+    // The seat shown as the user's: the derived views answer it.
     int getMySeat() override = 0;
 
     // Cursor policies of the table and of the system panel.
@@ -182,7 +182,6 @@ protected:
     wxWindow* frameWindow() const;
 
 private:
-    static void runStartup();
     void onScriptFinishedEvent(wxCommandEvent& event);
     void onFrameDestroyEvent(wxWindowDestroyEvent& event);
     void dispatchClientAction(ClientAction& action);
@@ -191,6 +190,10 @@ private:
     void markDirty(uint32_t flags);
     void invalidateTable();
     void letEnginePlay();
+    // Watches the destroy event of a window the view made.
+    void watchDestruction(wxWindow* window);
+    void destroyMahjongFrame();
+    static void destroyTopLevel(wxWindow*& window);
 
     uint32_t dirtyFlags_ = 0;
     SoundContext* soundContext_ = nullptr;
