@@ -2,20 +2,16 @@
 
 #include <wx/xml/xml.h>
 
-#include "vtl/GlobalUI.h"
 #include "vtl/Host.h"
 #include "vtl/ResourceManager.h"
+#include "windows/helpers/MessageBoxes.h"
 #include "windows/levels/LevelFile.h"
 
 namespace {
 
 // The host's boxes never block the GUI thread, and tests and headless runs
 // answer them; a toolkit box would wait for a person.
-void showFailBox() {
-    auto* infos = vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager);
-    auto* ui = infos ? infos->getInfoAs<vtl::GlobalUI>("GlobalUI", 1) : nullptr;
-    if (ui) ui->showMessageBox(nullptr, L"Fail", L"Message", 1, -1, true, nullptr);
-}
+void showFailBox() { showHostMessageBox(nullptr, L"Fail", L"Message", 1, -1); }
 
 }  // namespace
 

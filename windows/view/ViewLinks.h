@@ -37,6 +37,10 @@ class RankPanelLink {
 public:
     virtual ~RankPanelLink() = default;
     virtual wxWindow* getPanelWindow() = 0;
+    // While the table window is minimised the panel does not follow the
+    // lobby's ranking models; it follows them again when it is restored.
+    virtual void detachViews() = 0;
+    virtual void attachViews() = 0;
 };
 
 // The rank-info movie beside the table, where every line for the user goes.
