@@ -1,5 +1,6 @@
 #include "windows/helpers/Attention.h"
 
+#include <wx/evtloop.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
@@ -12,8 +13,11 @@ public:
         return top ? top->IsActive() : window.HasFocus();
     }
     void requestAttention(wxWindow& window) override {
-        if (auto* top = dynamic_cast<wxTopLevelWindow*>(&window))
-            top->RequestUserAttention(wxUSER_ATTENTION_ERROR);
+        // The toolkit's request first lets the running event loop catch up;
+        // without one (a program that drives the module itself) it would
+        // crash, so then there is no request.
+        auto* top = dynamic_cast<wxTopLevelWindow*>(&window);
+        if (top && wxEventLoopBase::GetActive()) top->RequestUserAttention(wxUSER_ATTENTION_ERROR);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "windows/view/GameClientView.h"
 
 #include <wx/cursor.h>
+#include <wx/gdicmn.h>
 #include <wx/event.h>
 
 #include "model/ClientAction.h"
@@ -15,6 +16,7 @@
 #include "windows/DialogFactory.h"
 #include "windows/view/AutoPlayEngine.h"
 #include "windows/view/GamingAccess.h"
+#include "windows/view/ViewLinks.h"
 #include "windows/view/ViewStartup.h"
 
 bool GameClientView::resourcesLoaded_ = false;
@@ -172,14 +174,14 @@ void GameClientView::onTableSetCursor(wxSetCursorEvent& event) {
         wait = script_ || isBusySessionState(client->getStateId()) ||
                (gaming && gaming->isWaiting());
     }
-    event.SetCursor(wxCursor(wait ? wxCURSOR_WAIT : wxCURSOR_ARROW));
+    event.SetCursor(wait ? *wxHOURGLASS_CURSOR : *wxSTANDARD_CURSOR);
 }
 
 void GameClientView::onSystemPanelSetCursor(wxSetCursorEvent& event) {
     GameClient* client = getGameClient();
     const AGS_Gaming* gaming = client && client->isPlayer() ? gamingStateOf(*client) : nullptr;
     if (gaming && gaming->isWaitingNonGame())
-        event.SetCursor(wxCursor(wxCURSOR_WAIT));
+        event.SetCursor(*wxHOURGLASS_CURSOR);
     else
         event.Skip();
 }
@@ -224,6 +226,10 @@ void GameClientView::getTingFlags(bool& autoGang, bool& ziMoOnly) const {
     const bool shown = isTingOptionFrameShown();
     autoGang = shown && tingOptionFrame_->getAutoGang();
     ziMoOnly = shown && tingOptionFrame_->getZiMoOnly();
+}
+
+void GameClientView::setRankGameInfo(int first, int second, int third) {
+    if (rankInfoMovie_) rankInfoMovie_->setGameInfo(first, second, third);
 }
 
 void GameClientView::letEnginePlay() {

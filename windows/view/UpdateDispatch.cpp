@@ -146,7 +146,7 @@ bool GameClientView::needsAttention(uint32_t flags) {
         if (auto* confirm = dynamic_cast<const GameOverConfirmAction*>(action))
             return !confirm->getConfirm();
     }
-    if (flags & TournamentUPDATE_NOTICE) return true;
+    if (flags & UPDATE_TOUR_NOTICE) return true;
     const bool player = client && client->isPlayer();
     GameModel* model = player ? getGameModel() : nullptr;
     if ((flags & GM_UPDATE_STEP) && player) {

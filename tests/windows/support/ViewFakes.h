@@ -65,7 +65,10 @@ public:
 class FakeRankPanel : public RankPanelLink {
 public:
     wxWindow* getPanelWindow() override { return window; }
+    void detachViews() override { following = false; }
+    void attachViews() override { following = true; }
     wxWindow* window = nullptr;
+    bool following = true;
 };
 
 // Makes plain frames for the buy-in and ting option windows (with a

@@ -10,8 +10,9 @@ NoResourceWaits::NoResourceWaits() {
 
 NoResourceWaits::~NoResourceWaits() { setResourceWaitSleeper(nullptr); }
 
-ViewFixture::ViewFixture(int32_t kind, int32_t state)
-    : session(fakes::makeSession(kind, state, 7, kind == 1 || kind == 3 ? 12 : 0)),
+ViewFixture::ViewFixture(int32_t kind, int32_t state, const std::string& mahjongFolder)
+    : texts(host.folders, mahjongFolder),
+      session(fakes::makeSession(kind, state, 7, kind == 1 || kind == 3 ? 12 : 0)),
       client(new fakes::TestClient(nullptr, session.get(), {3, 4, 16, 33, 48, 49, 50})) {
     client->syncState();
     client->addView(&recorder);

@@ -21,9 +21,8 @@
 
 namespace windowstest {
 
-// The player's and the observer's behaviour without their window steps.
+// The player's behaviour without the window steps of a kind.
 class HeadlessPlayerView : public PlayerView {};
-class HeadlessObserverView : public ObserverView {};
 
 // The resource waits pass without sleeping while it lives.
 class NoResourceWaits {
@@ -35,7 +34,9 @@ public:
 // A player's seat on a test client of the given kind and state.
 class ViewFixture : public ::testing::Test {
 protected:
-    explicit ViewFixture(int32_t kind = vtl::ActiveSession::RingSeat, int32_t state = 16);
+    // mahjongFolder: the module's folder instead of the test texts.
+    explicit ViewFixture(int32_t kind = vtl::ActiveSession::RingSeat, int32_t state = 16,
+                         const std::string& mahjongFolder = std::string());
     ~ViewFixture() override;
 
     // A session record with ann, bob and cy at seats 0 to 2 and the user
@@ -51,7 +52,7 @@ protected:
 
     NoResourceWaits noWaits;
     WindowsHost host;
-    ViewTexts texts{host.folders};
+    ViewTexts texts;
     vtl::ManualClock clock;
     vtl::LogCapture log;
     SafePtr<vtl::ActiveSession> session;

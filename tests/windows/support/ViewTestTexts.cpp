@@ -24,7 +24,11 @@ std::string viewTestStrings() {
     return table;
 }
 
-ViewTexts::ViewTexts(ModuleFolders& folders) {
+ViewTexts::ViewTexts(ModuleFolders& folders, const std::string& instead) {
+    if (!instead.empty()) {
+        folders.setFolder("mahjong", instead);
+        return;
+    }
     folder_.write("strings.txt", viewTestStrings());
     folders.setFolder("mahjong", folder_.path());
 }

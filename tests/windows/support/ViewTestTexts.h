@@ -14,10 +14,11 @@ namespace windowstest {
 // "T<id>" for the plain ids; the texts with placeholders as written here.
 std::string viewTestStrings();
 
-// A module folder "mahjong" with viewTestStrings(), installed on the host.
+// A module folder "mahjong" with viewTestStrings(), installed on the host;
+// or, given a folder, that folder instead.
 class ViewTexts {
 public:
-    explicit ViewTexts(ModuleFolders& folders);
+    explicit ViewTexts(ModuleFolders& folders, const std::string& instead = std::string());
 
 private:
     TempFolder folder_;

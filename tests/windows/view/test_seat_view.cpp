@@ -78,6 +78,7 @@ TEST_F(SeatViewTest, HoverOutsidePlayChangesNothing) {
     start(STATE_WAITING_GAME);
     attach();
     gameView.clearDirty();
+    table.invalidations = 0;
     gameView.hoverTile(k1B);
     EXPECT_EQ(kNone, gameView.getHoveredTile());
     EXPECT_EQ(0u, gameView.getDirtyFlags());

@@ -327,10 +327,12 @@ TEST_F(AttentionRuleTest, OffersToTheUserAskForAttention) {
 }
 
 TEST_F(AttentionRuleTest, TheRoundAsksNoAttentionOfObservers) {
-    auto watched = fakes::makeSession(vtl::ActiveSession::RingObserver, 49);
-    SafePtr<fakes::TestClient> watcher(new fakes::TestClient(nullptr, watched.get()));
+    // Still asking to observe, so that no table window is shown.
+    auto watched = fakes::makeSession(vtl::ActiveSession::RingObserver, 3);
+    SafePtr<fakes::TestClient> watcher(new fakes::TestClient(nullptr, watched.get(), {3, 4}));
+    watcher->syncState();
     watcher->setSessionInfo(sessionInfo(-1));
-    windowstest::HeadlessObserverView observer;
+    RingObserverView observer;
     ASSERT_TRUE(watcher->addView(&observer));
     ASSERT_TRUE(observer.doChatCommand(L"observe south"));
     SafePtr<GameModel> model =

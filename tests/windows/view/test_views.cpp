@@ -163,10 +163,12 @@ TEST_F(ObserverViewTest, AttachingTakesTheSeatChosenAtTheHost) {
 }
 
 TEST_F(ObserverViewTest, FollowsItsPlayerWhenTheSeatsChange) {
+    using Names = std::vector<const wchar_t*>;
+    const Names nobody = {nullptr, nullptr, nullptr, nullptr};
     const struct {
         const char* what;
         int32_t watched;
-        std::vector<const wchar_t*> before, after;
+        Names before, after;
         int seat;
     } cases[] = {
         {"Bob moves from 2 to 0", 2, {L"ann", nullptr, L"bob", nullptr}, {L"bob", L"ann", nullptr, nullptr}, 0},
@@ -176,7 +178,6 @@ TEST_F(ObserverViewTest, FollowsItsPlayerWhenTheSeatsChange) {
         {"an empty seat turns with Ann", 3, {nullptr, L"ann", nullptr, nullptr}, {nullptr, nullptr, L"ann", nullptr}, 0},
         {"an empty seat, Ann one back", 2, {nullptr, nullptr, L"ann", nullptr}, {nullptr, L"ann", nullptr, nullptr}, 1},
         {"an empty seat, Ann gone", 3, {nullptr, L"ann", nullptr, nullptr}, {L"bob", nullptr, nullptr, nullptr}, 0},
-        {"an empty table", 2, {nullptr, nullptr, nullptr, nullptr}, {L"ann", nullptr, nullptr, nullptr}, 0},
     };
     for (const auto& c : cases) {
         client->removeView(&observer);
@@ -187,6 +188,11 @@ TEST_F(ObserverViewTest, FollowsItsPlayerWhenTheSeatsChange) {
         for (int seat = 0; seat < 4; ++seat)
             EXPECT_EQ(c.after[seat] ? c.after[seat] : L"", observer.getSeatNames()[seat]) << c.what;
     }
+    // At an empty table there is nobody to follow: the view looks from seat 0
+    // from its attachment on.
+    client->removeView(&observer);
+    attachWatching(2, seats(nobody));
+    EXPECT_EQ(0, observer.getMySeat());
 }
 
 TEST_F(ObserverViewTest, WithoutASessionRecordTheSeatsStayAsTheyWere) {
@@ -251,7 +257,9 @@ TEST_F(BoxAnswerTest, AccountMail) {
         callback->onResult(c.answer);
         EXPECT_EQ(1u, host.user().released.size()) << c.answer;
         ASSERT_EQ(c.pages, host.ui.pages.size());
-        if (c.pages) EXPECT_EQ(L"AccountEnableMail", host.ui.pages[0]);
+        if (c.pages) {
+            EXPECT_EQ(L"AccountEnableMail", host.ui.pages[0]);
+        }
         client->removeView(&seat);
     }
 }
