@@ -59,4 +59,17 @@ SafePtr<vtl::ModuleResource> TableResources::getModuleResource(const std::string
     return SafePtr<vtl::ModuleResource>(folder.get());
 }
 
+InfoOverride::InfoOverride(std::string name, vtl::Info* info)
+    : name_(std::move(name)), info_(info), previous_(vtl::invoke(vtl::kInfoManager)) {
+    vtl::installHostObject(vtl::kInfoManager, this);
+}
+
+InfoOverride::~InfoOverride() { vtl::installHostObject(vtl::kInfoManager, previous_); }
+
+vtl::Info* InfoOverride::getInfo(const std::string& name, int flag) {
+    if (name == name_) return info_;
+    auto* previous = dynamic_cast<vtl::InfoManager*>(previous_);
+    return previous ? previous->getInfo(name, flag) : nullptr;
+}
+
 }  // namespace tabletest
