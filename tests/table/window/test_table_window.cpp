@@ -305,6 +305,14 @@ TEST_F(FrameTimer, TheAnimationsAdvanceByTheTimeSinceTheLastStep) {
     EXPECT_EQ(spinner.getCurrentFrame(), (before + 30) % 320);
 }
 
+TEST_F(FrameTimer, AClockSetBackDoesNotRunTheAnimationsBackwards) {
+    tick(0);
+    const int frame = spinner.getCurrentFrame();
+    clock.now -= 500;
+    EXPECT_TRUE(table->tickAnimations());
+    EXPECT_EQ(spinner.getCurrentFrame(), frame);
+}
+
 struct StaleCase {
     const char* name;
     bool byTimer;
