@@ -2,6 +2,7 @@
 
 #include "BridgeFixture.h"
 #include "InPlayFixture.h"
+#include "table/bridge/ClockBuilder.h"
 #include "table/bridge/ClockReading.h"
 
 namespace {
@@ -83,6 +84,40 @@ TEST_F(ClockInPlay, WithoutAnActivePlayerShowsMyOwnClock) {
     model().setActive(GameModel::kNoSeat, ATS_NONE, TilePtr());
     gaming().getMyStatus()->Timer = 7;
     EXPECT_EQ(readClock(view), (ClockReading{true, -1, 7}));
+}
+
+}  // namespace
+
+namespace {
+
+// A clock widget that records what it was told.
+class RecordingClock : public tabletest::PlainBox {
+public:
+    void setArrow(int arrow) { told.push_back(L"arrow " + std::to_wstring(arrow)); }
+    void setTimer(int seconds) { told.push_back(L"timer " + std::to_wstring(seconds)); }
+    std::vector<std::wstring> told;
+};
+
+TEST_F(BridgeFixture, TheClockBuilderShowsTheClockOrTellsTheMovieThereIsNone) {
+    ClockBuilder<RecordingClock> builder(table);
+    enter(STATE_IN_WAITING_LIST);
+    builder.build(BuilderSlot::Clock);
+    EXPECT_EQ(takeCalls(), std::vector<std::wstring>{L"showCenter(\"0\")"});
+    EXPECT_EQ(builder.getClock(), nullptr) << "made on first need only";
+
+    enter(STATE_ARE_YOU_READY);
+    ASSERT_EQ(deliver("0x006B 7:bytes=0100 8:u8=15"), 1);
+    table.prePaint();
+    builder.build(BuilderSlot::Clock);
+    RecordingClock* clock = builder.getClock();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->getOwnerView(), &table);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->told, (std::vector<std::wstring>{L"arrow -1", L"timer 15"}));
+    EXPECT_TRUE(takeCalls().empty());
+
+    builder.build(BuilderSlot::Clock);
+    EXPECT_EQ(builder.getClock(), clock) << "kept for the view's life";
 }
 
 }  // namespace
