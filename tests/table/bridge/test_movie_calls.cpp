@@ -142,22 +142,10 @@ TEST_F(BridgeFixture, ChatWithoutAForegroundMovieSendsNothing) {
 }
 
 // The host's net level as a test sets it.
-class NetLevels : public fakes::FakeInfoManager {
+class NetLevel : public fakes::FakeNetInfo {
 public:
-    class Net : public fakes::FakeNetInfo {
-    public:
-        int32_t getNetLevel() override { return level; }
-        int32_t level = 1;
-    };
-    NetLevels() : previous_(vtl::invoke(vtl::kInfoManager)) { vtl::installHostObject(vtl::kInfoManager, this); }
-    ~NetLevels() override { vtl::installHostObject(vtl::kInfoManager, previous_); }
-    vtl::Info* getInfo(const std::string& name, int flag) override {
-        return name == "NetInfo" ? &net : FakeInfoManager::getInfo(name, flag);
-    }
-    Net net;
-
-private:
-    vtl::HostObject* previous_;
+    int32_t getNetLevel() override { return level; }
+    int32_t level = 1;
 };
 
 struct NetStep {
@@ -167,7 +155,8 @@ struct NetStep {
 };
 
 TEST_F(BridgeFixture, TheNetStatusIsCheckedEveryTenSecondsAndSentWhenItChanged) {
-    NetLevels infos;
+    NetLevel net;
+    tabletest::InfoOverride infos("NetInfo", &net);
     NetStatusBuilder builder(table);
     const NetStep steps[] = {
         {0, 1, nullptr},
@@ -182,7 +171,7 @@ TEST_F(BridgeFixture, TheNetStatusIsCheckedEveryTenSecondsAndSentWhenItChanged) 
     };
     for (const NetStep& step : steps) {
         clock.advance(step.at - vtl::Timer::getTicks());
-        infos.net.level = step.level;
+        net.level = step.level;
         builder.build(BuilderSlot::NetStatus);
         const std::vector<std::wstring> calls = takeCalls();
         if (step.sent) {

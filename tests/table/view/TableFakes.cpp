@@ -12,28 +12,28 @@ namespace {
 char g_runningScript;
 }  // namespace
 
-FakeTableView::~FakeTableView() { show(nullptr); }
+FakeGameView::~FakeGameView() { show(nullptr); }
 
-void FakeTableView::show(GameClient* client) {
+void FakeGameView::show(GameClient* client) {
     if (client_) client_->removeView(this);
     client_ = client;
     if (client_) client_->addView(this);
 }
 
-GameModel* FakeTableView::getGameModel() { return client_ ? client_->getGameModel().get() : nullptr; }
+GameModel* FakeGameView::getGameModel() { return client_ ? client_->getGameModel().get() : nullptr; }
 
-SessionInfo* FakeTableView::getSessionInfo() { return client_ ? client_->getSessionInfo().get() : nullptr; }
+SessionInfo* FakeGameView::getSessionInfo() { return client_ ? client_->getSessionInfo().get() : nullptr; }
 
-GameOverRecord* FakeTableView::getGameOverRecord() {
+GameOverRecord* FakeGameView::getGameOverRecord() {
     return client_ ? client_->getGameOverRecord().get() : nullptr;
 }
 
-void FakeTableView::onTableSetCursor(wxSetCursorEvent& event) {
+void FakeGameView::onTableSetCursor(wxSetCursorEvent& event) {
     ++cursorRequests;
     event.SetCursor(wxCursor(wxCURSOR_WAIT));
 }
 
-void FakeTableView::runScript(bool running) {
+void FakeGameView::runScript(bool running) {
     script = running ? reinterpret_cast<Script*>(&g_runningScript) : nullptr;
 }
 
@@ -57,6 +57,19 @@ TableResources::~TableResources() { vtl::installHostObject(vtl::kResourceManager
 SafePtr<vtl::ModuleResource> TableResources::getModuleResource(const std::string& module, int) {
     if (!present || module != "mahjong") return SafePtr<vtl::ModuleResource>();
     return SafePtr<vtl::ModuleResource>(folder.get());
+}
+
+InfoOverride::InfoOverride(std::string name, vtl::Info* info)
+    : name_(std::move(name)), info_(info), previous_(vtl::invoke(vtl::kInfoManager)) {
+    vtl::installHostObject(vtl::kInfoManager, this);
+}
+
+InfoOverride::~InfoOverride() { vtl::installHostObject(vtl::kInfoManager, previous_); }
+
+vtl::Info* InfoOverride::getInfo(const std::string& name, int flag) {
+    if (name == name_) return info_;
+    auto* previous = dynamic_cast<vtl::InfoManager*>(previous_);
+    return previous ? previous->getInfo(name, flag) : nullptr;
 }
 
 }  // namespace tabletest

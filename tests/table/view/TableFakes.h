@@ -15,6 +15,7 @@
 #include "table/TableClientView.h"
 #include "table/view/TableBuilder.h"
 #include "vtl/FlashStandIn.h"
+#include "vtl/InfoManager.h"
 #include "vtl/ModelView.h"
 #include "vtl/ResourceManager.h"
 
@@ -22,11 +23,17 @@ namespace tabletest {
 
 using Journal = std::vector<std::string>;
 
+// Names parameterised cases by their name field.
+struct ByName {
+    template <class Info>
+    std::string operator()(const Info& info) const { return info.param.name; }
+};
+
 // What the table reaches of its graphical view. It is a view of the client
 // it shows, as the game windows' views are.
-class FakeTableView : public vtl::View, public TableClientView {
+class FakeGameView : public vtl::View, public TableClientView {
 public:
-    ~FakeTableView() override;
+    ~FakeGameView() override;
     // Attaches to the client (null detaches).
     void show(GameClient* client);
 
@@ -110,6 +117,21 @@ public:
 
     SafePtr<Folder> folder{new Folder};
     bool present;
+};
+
+// Answers one info of the host's information manager with a test's own and
+// passes every other name on to the manager it replaced; installed while it
+// lives.
+class InfoOverride : public vtl::InfoManager {
+public:
+    InfoOverride(std::string name, vtl::Info* info);
+    ~InfoOverride() override;
+    vtl::Info* getInfo(const std::string& name, int flag) override;
+
+private:
+    std::string name_;
+    vtl::Info* info_;
+    vtl::HostObject* previous_;
 };
 
 // One picture over a rectangle; every render pass calls onUpdate.
