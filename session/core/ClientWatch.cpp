@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/ChatAction.h"
+#include "model/UpdateFlags.h"
 #include "session/core/GameClient.h"
 #include "session/core/GameManager.h"
 #include "session/ring/RingActions.h"
@@ -42,9 +43,9 @@ public:
         : client_(client), sink_(sink), context_(context) {}
 
     void onWatchedUpdate(uint32_t flags) override {
-        if (flags == GameClient::UPDATE_CLIENT_ACTION && client_.getClientAction()) {
+        if (flags == UPDATE_CLIENT_ACTION && client_.getClientAction()) {
             tell("client action: " + describeClientAction(*client_.getClientAction()));
-        } else if (flags == TournamentGameClient::UPDATE_NOTICE) {
+        } else if (flags == UPDATE_TOUR_NOTICE) {
             auto* tournament = dynamic_cast<TournamentGameClient*>(&client_);
             const SafePtr<TourAction>* notice = tournament ? &tournament->getTourAction() : nullptr;
             if (notice && *notice)

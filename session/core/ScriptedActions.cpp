@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/TileNames.h"
+#include "session/core/CloseReason.h"
 #include "session/core/GameClient.h"
 #include "session/core/GameManager.h"
 #include "session/core/StateIds.h"
@@ -43,8 +44,6 @@ bool readNumber(const Words& words, size_t index, long long& out) {
 // Words from this index on must be numbers (kNoNumbers: none need be).
 constexpr size_t kNoNumbers = static_cast<size_t>(-1);
 
-// The user's close of a buy-in: no message is to be shown.
-constexpr int32_t kReasonLeft = 16;
 // The lobby's command that shows the status of a tournament (value: TourID).
 constexpr int32_t kLobbyShowTournament = 1;
 
@@ -120,7 +119,7 @@ bool cancelBuyIn(GameClient& client, const Words&, std::string& why) {
         return true;
     }
     if (!dynamic_cast<TGS_BuyIn*>(client.getCurrentState())) return notInState(client, why, "a buy-in");
-    client.close(kReasonLeft, std::wstring());
+    client.close(CloseReason::Left, std::wstring());
     return true;
 }
 
@@ -228,7 +227,7 @@ bool quitObserving(GameClient& client, const Words&, std::string& why) {
     auto* observer = dynamic_cast<ObserverGameClient*>(&client);
     if (!observer) return refuse(why, "not an observer");
     observer->stopObserving();
-    client.close(kReasonLeft, std::wstring());
+    client.close(CloseReason::Left, std::wstring());
     return true;
 }
 

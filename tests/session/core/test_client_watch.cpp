@@ -3,6 +3,7 @@
 #include "RingFixture.h"
 #include "TourFixture.h"
 #include "model/TourAction.h"
+#include "model/UpdateFlags.h"
 #include "session/core/ClientWatch.h"
 #include "session/core/GameManager.h"
 #include "session/core/RoundActions.h"
@@ -80,7 +81,7 @@ TEST_F(WatchedRing, TellsTheClientActionsOfEveryManagedClientWithoutBeingAView) 
     watchClients(&keep, &told);  // a client is watched once
     EXPECT_EQ(client.getViews().size(), views);
     client.setClientAction(new TimeoutAction(2));
-    client.update(GameClient::UPDATE_REQUEST_SENT);  // not an action: not told
+    client.update(UPDATE_REFRESH);  // not an action: not told
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].session, session.get());
     EXPECT_EQ(told[0].line, "client action: Timeout , autoretry =2");

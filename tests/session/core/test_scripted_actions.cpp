@@ -8,6 +8,7 @@
 #include "session/core/GameManager.h"
 #include "session/core/ScriptedActions.h"
 #include "session/ring/PGS_RingGameRest.h"
+#include "model/MessageTypes.h"
 #include "vtl/LobbyRequest.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(ScriptedActionTest, AChatLineGoesToTheWholeTable) {
     ASSERT_EQ(act("chat good luck all"), SCRIPTED_DONE) << reason;
     const auto& sent = host.connections.connection.sent;
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].message->getType(), ChatAction::kRequestType);
+    EXPECT_EQ(sent[0].message->getType(), MSG_CHAT_REQUEST);
     EXPECT_EQ(sent[0].address, L"game-server");
     EXPECT_NE(sent[0].message->toString().find("\"good luck all\""), std::string::npos)
         << sent[0].message->toString();
@@ -195,7 +196,9 @@ TEST_F(TourScriptedActionTest, LeavingTheTournamentDependsOnItsStage) {
         EXPECT_EQ(act("unregister"), c.leaves ? SCRIPTED_DONE : SCRIPTED_REFUSED) << reason;
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         EXPECT_EQ(session->getStateCode(), c.leaves ? STATE_UNREGISTERING : STATE_WAITING_TOURNAMENT);
-        if (c.leaves) EXPECT_EQ(onlyRequest(), unregistration());
+        if (c.leaves) {
+            EXPECT_EQ(onlyRequest(), unregistration());
+        }
         GameManager::destroy();
         takeRequests();
         reason.clear();
