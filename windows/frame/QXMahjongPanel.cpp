@@ -43,6 +43,11 @@ void QXMahjongPanel::setRankInfoMovieMaker(RankInfoMovieMaker maker) { rankInfoM
 QXMahjongPanel::QXMahjongPanel() : background_(loadHostBitmap("mahjongbak.bmp")) {}
 
 QXMahjongPanel::~QXMahjongPanel() {
+    // The view forgets what this panel gave it, whoever destroys the panel.
+    if (GameClientView* view = view_.get()) {
+        if (rankInfoMovie_ && view->getRankInfoMovie() == rankInfoMovie_.get()) view->setRankInfoMovie(nullptr);
+        if (table_ && view->getTableWindow() == static_cast<ITableWindow*>(table_)) view->setTableWindow(nullptr);
+    }
     layout_.reset();
     if (rankInfoMovie_) {
         if (vtl::IFlashContainer* movie = rankInfoMovie_->getContainer()) movie->SetCallHandler(nullptr, nullptr);
@@ -55,10 +60,9 @@ wxWindow* QXMahjongPanel::findLayoutWindow(const char* layoutId) const {
 }
 
 void QXMahjongPanel::attach(GameClientView* view) {
-    stopTabTraversal(this);
+    view_ = view;
     table_ = new tblTable(this, wxXmlResource::GetXRCID("ID_MAHJONG_VIEW"));
-    if (wxXmlResource::Get()->AttachUnknownControl("ID_MAHJONG_VIEW", table_, this))
-        stopTabTraversal(table_->GetParent());
+    wxXmlResource::Get()->AttachUnknownControl("ID_MAHJONG_VIEW", table_, this);
     layout_ = std::make_unique<RightAreaLayout>();
     layout_->setSize(rightAreaSize());
 
@@ -81,6 +85,9 @@ void QXMahjongPanel::attach(GameClientView* view) {
     }
     attachTable(view);
     attachRightColumn(view);
+    // Last: every child added so far turned the flag on again.
+    stopTabTraversal(this);
+    if (table_->GetParent() != this) stopTabTraversal(table_->GetParent());
 }
 
 void QXMahjongPanel::attachTable(GameClientView* view) {

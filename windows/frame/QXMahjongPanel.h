@@ -1,12 +1,15 @@
 #pragma once
+#include <type_traits>  // wx/weakref.h uses it without including it
+
 #include <functional>
 #include <memory>
 
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include "windows/frame/RightAreaLayout.h"
+#include "windows/view/GameClientView.h"
 
-class GameClientView;
 class RankInfoTarget;
 class tblTable;
 class wxBitmap;
@@ -59,6 +62,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
+    wxWeakRef<GameClientView> view_;
     tblTable* table_ = nullptr;
     wxBitmap* background_ = nullptr;  // the host's
     std::unique_ptr<RightAreaLayout> layout_;

@@ -110,8 +110,28 @@ wxBitmap* RecordingGlobalUI::loadBitmap(const std::string& file, const std::stri
     return result;
 }
 
-WindowsHost::WindowsHost() { vtl::installHostObject(vtl::kInfoManager, &infos_); }
+bool RecordingSoundService::play(const std::wstring& path, wxWindow* owner) {
+    calls.push_back({"play " + vtl::toAnsi(path), owner});
+    return true;
+}
 
-WindowsHost::~WindowsHost() { vtl::installHostObject(vtl::kInfoManager, &infos); }
+bool RecordingSoundService::playLoop(const std::wstring& path, wxWindow* owner) {
+    calls.push_back({"loop " + vtl::toAnsi(path), owner});
+    return true;
+}
+
+void RecordingSoundService::stop(const std::wstring& path, wxWindow* owner) {
+    calls.push_back({"stop " + vtl::toAnsi(path), owner});
+}
+
+WindowsHost::WindowsHost() {
+    vtl::installHostObject(vtl::kInfoManager, &infos_);
+    vtl::installHostObject(vtl::kServiceManager, &services_);
+}
+
+WindowsHost::~WindowsHost() {
+    vtl::installHostObject(vtl::kServiceManager, &services);
+    vtl::installHostObject(vtl::kInfoManager, &infos);
+}
 
 }  // namespace windowstest

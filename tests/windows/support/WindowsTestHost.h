@@ -11,6 +11,8 @@
 #include "vtl/GlobalUI.h"
 #include "vtl/InfoManager.h"
 #include "vtl/ResourceManager.h"
+#include "vtl/ServiceManager.h"
+#include "vtl/SoundService.h"
 
 #include <wx/bitmap.h>
 
@@ -87,8 +89,31 @@ private:
     std::map<std::string, std::unique_ptr<wxBitmap>> bitmaps_;
 };
 
+// Every call with its owner window, in order: "play PATH", "loop PATH",
+// "stop PATH", "stopAll", "list N" (N paths), "activated", "deactivated".
+class RecordingSoundService : public vtl::SoundService {
+public:
+    struct Call {
+        std::string what;
+        wxWindow* owner;
+    };
+    bool play(const std::wstring& path, wxWindow* owner) override;
+    bool playLoop(const std::wstring& path, wxWindow* owner) override;
+    void stop(const std::wstring& path, wxWindow* owner) override;
+    void stopAll(wxWindow* owner) override { calls.push_back({"stopAll", owner}); }
+    void setSoundList(const std::vector<std::wstring>& paths, wxWindow* owner) override {
+        calls.push_back({"list " + std::to_string(paths.size()), owner});
+    }
+    void onOwnerActivated(wxWindow* owner) override { calls.push_back({"activated", owner}); }
+    void onOwnerDeactivated(wxWindow* owner) override { calls.push_back({"deactivated", owner}); }
+    bool isDeviceReady() override { return deviceReady; }
+
+    std::vector<Call> calls;
+    bool deviceReady = true;
+};
+
 // The session fakes, with the info manager's global UI replaced by the
-// recording one; installed while it lives.
+// recording one and a recording sound service; installed while it lives.
 class WindowsHost : public fakes::FakeHost {
 public:
     WindowsHost();
@@ -96,8 +121,23 @@ public:
 
     ModuleFolders folders;
     RecordingGlobalUI ui{folders};
+    RecordingSoundService sound;
+    bool withSound = true;
 
 private:
+    class Services : public vtl::ServiceManager {
+    public:
+        Services(WindowsHost& host) : host_(host) {}
+        vtl::Service* getService(const std::string& name, int flag) override {
+            if (name == "SoundService") return host_.withSound ? &host_.sound : nullptr;
+            return host_.services.getService(name, flag);
+        }
+
+    private:
+        WindowsHost& host_;
+    };
+    Services services_{*this};
+
     class Infos : public vtl::InfoManager {
     public:
         Infos(fakes::FakeInfoManager& base, RecordingGlobalUI& ui) : base_(base), ui_(ui) {}
