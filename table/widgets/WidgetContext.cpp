@@ -8,7 +8,6 @@
 #include "session/seat/AGS_Gaming.h"
 #include "table/ITableWindow.h"
 #include "table/TableClientView.h"
-#include "table/sound/SoundContext.h"
 #include "table/view/tlbView.h"
 #include "vtl/EventDispatcher.h"
 #include "vtl/FlashContainer.h"
@@ -52,11 +51,6 @@ AGS_Gaming* inRoundState(GameClient* client) {
     auto* gaming = dynamic_cast<AGS_Gaming*>(client->getCurrentState());
     if (!gaming || gaming->isWaiting() || !gaming->getMyStatus()) return nullptr;
     return gaming;
-}
-
-void playClickSound(const tblObject& object) {
-    TableClientView* view = clientViewOf(object);
-    if (SoundContext* sound = view ? view->getSoundContext() : nullptr) sound->playClickSound();
 }
 
 void callMovie(vtl::IFlashContainer* movie, const std::wstring& name,

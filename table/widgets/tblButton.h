@@ -43,6 +43,7 @@ public:
     void takePictures(ArtLookup lookup, int subType, const int* pictureOfFrame, int frames);
     // The picture drawn now; an empty item when the table has none there.
     ImageItem currentPicture() const;
+    size_t pictureCount() const { return images_.size(); }
     int currentPictureIndex() const;
 
 private:
