@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/MessageTypes.h"
 #include "model/Tile.h"
 
 namespace fuzz {
@@ -99,9 +100,11 @@ const Layout kChat = {{2, K::U8, M::Seat}, {3, K::U8, M::Seat}, {4, K::WStr, M::
 
 const std::map<int16_t, const Layout*>& layouts() {
     static const std::map<int16_t, const Layout*> byType = {
-        {0x33, &kGameState},     {0x34, &kDraw},        {0x36, &kAction},
-        {0x37, &kGameOver},      {0x38, &kGameState},   {0x3B, &kRejection},
-        {0x6B, &kReadyQuestion}, {0x8B, &kSessionSync}, {0x9B, &kChat},
+        {MSG_DEAL, &kGameState},           {MSG_DRAW, &kDraw},
+        {MSG_ACTION, &kAction},            {MSG_GAME_OVER, &kGameOver},
+        {MSG_GAME_SYNC, &kGameState},      {MSG_REJECTION, &kRejection},
+        {MSG_READY_QUESTION, &kReadyQuestion}, {MSG_SESSION_SYNC, &kSessionSync},
+        {MSG_CHAT, &kChat},
     };
     return byType;
 }

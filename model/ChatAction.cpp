@@ -2,6 +2,7 @@
 
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "model/MessageTypes.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 
@@ -29,7 +30,7 @@ SafePtr<ChatAction> ChatAction::fromMessage(const vtl::Message& message) {
 }
 
 vtl::MessagePtr ChatAction::makeRequest(const ChatAction& chat, int64_t gameID) {
-    vtl::MessagePtr request = createHostMessage(kRequestType);
+    vtl::MessagePtr request = createHostMessage(MSG_CHAT_REQUEST);
     if (!request) {
         vtl::Log(7) << "Warning!!!" << "Cannot create req for chat ";
         return request;

@@ -9,7 +9,6 @@
 class ChatAction : public ClientAction {
 public:
     static constexpr uint8_t kEverybody = 0xFF;  // -1
-    static constexpr int16_t kRequestType = 0x9A;
 
     // target: a seat 0..3; any other value means everybody. flag: 1 for the
     // user's own line awaiting its echo, 0 for a line from the server.

@@ -16,6 +16,9 @@ enum ClientActionCategory : int32_t {
     CAT_SYNC = 7,
     CAT_SYSMSG = 8,
     CAT_GAMEOVER_CONFIRM = 9,
+    // The states' own categories; they have no printed name.
+    CAT_TOUR_INFO_LIST = 10,
+    CAT_AWARD = 15,
 };
 
 // "Invalid Client Action" for a category without a name.

@@ -2,10 +2,9 @@
 // deal (0x33) and game sync (0x38), draw (0x34) and action (0x36).
 #include "model/FieldReader.h"
 #include "model/GameModel.h"
+#include "model/MessageTypes.h"
 
 namespace {
-
-constexpr int16_t kDrawMessage = 0x34;
 
 // An empty record in a seat list stands for an empty seat.
 bool isSeatRecord(const vtl::Record& record) { return !record.empty(); }
@@ -19,7 +18,7 @@ SafePtr<Hand> Hand::fromMessage(const vtl::Record& seatRecord, int seat) {
 }
 
 SafePtr<GameModel> GameModel::fromMessage(const vtl::Message& message, GameModelOwner* owner) {
-    FieldReader in(message, message.getType() == 0x33 ? "deal" : "game sync");
+    FieldReader in(message, message.getType() == MSG_DEAL ? "deal" : "game sync");
     SafePtr<GameModel> model(new GameModel(owner));
     model->BeginTime_ = in.int32(36);
     for (int i = 0; i < 4; ++i) model->Dices_[i] = in.byte(27 + i);
@@ -45,10 +44,10 @@ SafePtr<GameModel> GameModel::fromMessage(const vtl::Message& message, GameModel
 }
 
 SafePtr<PlayerAction> PlayerAction::fromMessage(const vtl::Message& message) {
-    FieldReader in(message, message.getType() == kDrawMessage ? "draw" : "action");
+    FieldReader in(message, message.getType() == MSG_DRAW ? "draw" : "action");
     const uint8_t seat = in.byte(0);
     SafePtr<PlayerAction> action;
-    if (message.getType() == kDrawMessage) {
+    if (message.getType() == MSG_DRAW) {
         const uint16_t tile = in.uint16(2);
         action = new DrawAction(seat, tile, in.byte(3) == 0 ? 1 : 0);
     } else {

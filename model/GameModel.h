@@ -12,16 +12,9 @@
 #include "model/PlayerStatus.h"
 #include "model/SessionInfo.h"
 #include "model/Tile.h"
+#include "model/UpdateFlags.h"
 #include "vtl/Message.h"
 #include "vtl/ModelView.h"
-
-// Update flags of the round model (the game client's own are 1 to 128).
-enum GameModelUpdate : uint32_t {
-    GM_UPDATE_STEP = 0x100,     // a new active step, or a seat's automatic play changed
-    GM_UPDATE_TURN = 0x200,     // the active player or state changed, or clocks reset
-    GM_UPDATE_OPTIONS = 0x400,  // a seat's options changed, or options pending after a reset
-    GM_UPDATE_TIMERS = 0x800,   // clocks reset, started, stopped or ticked
-};
 
 // Active states: what the active player must do next.
 enum ActiveState : uint8_t {

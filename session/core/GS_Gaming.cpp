@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kFirstExceptionState = 64;
 constexpr int kLastExceptionState = 79;
-constexpr int32_t kCloseSessionOver = 1;
 
 bool isFlowerDraw(const PlayerAction& action) {
     return action.getType() == PAT_DRAW_TILE && action.getTileCode() >= kFirstFlowerCode;
@@ -186,7 +185,7 @@ int GS_Gaming::processSessionNotice(const vtl::Message& message) {
     if (client.isTournament())
         setSessionState(STATE_WAITING_SESSION);
     else
-        client.close(kCloseSessionOver, std::wstring());
+        client.close(CloseReason::SessionOver, std::wstring());
     return MSG_DONE;
 }
 

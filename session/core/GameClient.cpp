@@ -9,6 +9,7 @@
 #include "session/core/StateIds.h"
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "model/MessageTypes.h"
 #include "vtl/Log.h"
 #include "vtl/UserInfo.h"
 
@@ -92,7 +93,7 @@ bool GameClient::sendChat(const std::wstring& text, int32_t target) {
     Log(7) << "Send chat action, begin wait, " << text;
     if (!chatTimer_) chatTimer_.reset(new ReplyTimer([this] { onChatTimeout(); }));
     chatTimer_->start(kReplyWaitMs);
-    update(UPDATE_REQUEST_SENT);
+    update(UPDATE_REFRESH);
     return true;
 }
 
@@ -104,8 +105,8 @@ void GameClient::onGameModelChanged(GameModel*) {}
 
 int GameClient::onMessage(const vtl::Message& message, int match) {
     switch (message.getType()) {
-    case kChatMessage: return onChatMessage(message, match);
-    case kQuitFlagReply: return onQuitFlagReply(message);
+    case MSG_CHAT: return onChatMessage(message, match);
+    case MSG_QUIT_FLAG_REPLY: return onQuitFlagReply(message);
     default: return MSG_STATE_CHANGED;
     }
 }
@@ -184,8 +185,8 @@ bool GameClient::syncState() { return session_ && changeState(session_->getState
 
 int32_t GameClient::setSessionState(int32_t code) { return session_ ? session_->setState(code) : -1; }
 
-void GameClient::close(int32_t reason, const std::wstring& text) {
-    Log(7) << "GameClient close, reason = " << reason << ", gameclient = " << objectIdentifier(this)
+void GameClient::close(CloseReason reason, const std::wstring& text) {
+    Log(7) << "GameClient close, reason = " << closeReasonCode(reason) << ", gameclient = " << objectIdentifier(this)
            << ", " << dump();
     if (session_) closeSession(*session_, reason, text);
 }
@@ -335,7 +336,7 @@ std::wstring GameClient::quitFlagServer() const {
 bool GameClient::setQuitFlag(int32_t flag) {
     if (!canSetQuitFlag()) return false;
     if (flag == sessionInfo_->myQuitFlag) return true;
-    vtl::MessagePtr request = createHostMessage(kQuitFlagRequest);
+    vtl::MessagePtr request = createHostMessage(MSG_QUIT_FLAG_REQUEST);
     if (!request) {
         // Nothing went out, so no reply will come: do not wait for one.
         Log(7) << "Warning!!!" << "cannot create quit flag message!";
@@ -347,7 +348,7 @@ bool GameClient::setQuitFlag(int32_t flag) {
     sendToServer(*request, quitFlagServer());
     if (!quitFlagTimer_) quitFlagTimer_.reset(new ReplyTimer([this] { onQuitFlagTimeout(); }));
     quitFlagTimer_->start(kReplyWaitMs);
-    update(UPDATE_REQUEST_SENT);
+    update(UPDATE_REFRESH);
     return true;
 }
 

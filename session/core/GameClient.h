@@ -11,6 +11,8 @@
 #include "model/GameModelOwner.h"
 #include "model/GameOverRecord.h"
 #include "model/SessionInfo.h"
+#include "model/UpdateFlags.h"
+#include "session/core/CloseReason.h"
 #include "vtl/ActiveSession.h"
 #include "vtl/Message.h"
 #include "vtl/ModelView.h"
@@ -34,20 +36,7 @@ public:
         MODE_RING_OBSERVER = 3,
         MODE_TOURNAMENT_OBSERVER = 5,
     };
-    // Update flags the client sends itself (the states and kinds add 4, 64
-    // and 128; the round model's own bits come through the model).
-    enum Update : uint32_t {
-        UPDATE_REQUEST_SENT = 0,
-        UPDATE_STATE = 1,
-        UPDATE_CLIENT_ACTION = 2,
-        UPDATE_SESSION_INFO = 8,
-        UPDATE_GAME_OVER_RECORD = 32,
-        UPDATE_GAME_MODEL = 0xA10,
-    };
     static constexpr int kReplyWaitMs = 3000;
-    static constexpr int16_t kChatMessage = 0x9B;
-    static constexpr int16_t kQuitFlagRequest = 0x74;
-    static constexpr int16_t kQuitFlagReply = 0x75;
 
     GameClient(GameManager* owner, vtl::ActiveSession* session, int32_t mode);
     ~GameClient() override = 0;
@@ -94,7 +83,7 @@ public:
     // this returns. Gives the previous code.
     int32_t setSessionState(int32_t code);
     // Ends the session: state code 4 with the reason and the text.
-    void close(int32_t reason, const std::wstring& text);
+    void close(CloseReason reason, const std::wstring& text);
 
     // Message handling after the manager's routing.
     int handleMessage(const vtl::Message& message, int match);

@@ -36,7 +36,7 @@ void GameLogView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
     GameClient* owner = client();
     if (!owner) return;
     const ClientAction* action = owner->getClientAction().get();
-    if ((flags & GameClient::UPDATE_CLIENT_ACTION) && action) {
+    if ((flags & UPDATE_CLIENT_ACTION) && action) {
         switch (action->getCategory()) {
         case CAT_CHAT:
             if (auto* chat = dynamic_cast<const ChatAction*>(action)) writeChat(*chat);

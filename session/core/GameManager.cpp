@@ -5,6 +5,7 @@
 
 #include "model/ClientAction.h"
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "model/SystemMessageAction.h"
 #include "session/core/ClientKinds.h"
 #include "session/core/GameLogView.h"
@@ -29,8 +30,6 @@ using vtl::Log;
 namespace {
 
 constexpr size_t kClientBuckets = 100;
-constexpr int16_t kTournamentAction = 0x89;
-constexpr int16_t kRegistrationReply = 0xC7;
 
 GameManager* g_manager = nullptr;
 
@@ -38,10 +37,10 @@ std::string messageText(const vtl::Message& message) { return message.toString("
 
 // An unrouted message that says the host's session list is out of date.
 bool announcesSessionChange(const vtl::Message& message) {
-    if (message.getType() != kTournamentAction && message.getType() != kRegistrationReply)
+    if (message.getType() != MSG_TOUR_ACTION && message.getType() != MSG_REGISTRATION_REPLY)
         return false;
     const uint8_t what = FieldReader(message, "unrouted message").byte(0);
-    if (message.getType() == kTournamentAction) return what == 1 || what == 2;
+    if (message.getType() == MSG_TOUR_ACTION) return what == 1 || what == 2;
     return what == 1;
 }
 

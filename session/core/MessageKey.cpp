@@ -1,5 +1,7 @@
 #include "session/core/MessageKey.h"
 
+#include "model/MessageTypes.h"
+
 namespace {
 template <class T>
 T positiveOrZero(T value) {
@@ -31,7 +33,7 @@ MessageKey MessageKey::read(const vtl::Message& message) {
 }
 
 bool MessageKey::needsGameClient() const {
-    if (type == 0xEF || type == 0x100) return true;
+    if (type == MSG_TOUR_LIST || type == MSG_AWARD_NOTICE) return true;
     if ((type >= 0x3C && type <= 0x5B) || (type >= 0x7C && type <= 0x7D) ||
         (type >= 0xB4 && type <= 0xC5))
         return false;

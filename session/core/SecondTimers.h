@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/UpdateFlags.h"
 #include "vtl/Timer.h"
 
 // The one-second timers that the waiting states show to the user. Every tick
-// that changes the figure calls `onTick`, which sends the client's update 4.
-constexpr uint32_t UPDATE_TICK = 4;
+// that changes the figure calls `onTick`, which sends the client's UPDATE_TICK.
 
 // Counts the seconds of a question or window down to 0 and stops there.
 class Countdown {

@@ -56,9 +56,9 @@ void enterExceptionState(ActiveSession& session) {
     if (next >= 0) session.setState(next);
 }
 
-void closeSession(ActiveSession& session, int32_t reason, const std::wstring& text) {
+void closeSession(ActiveSession& session, CloseReason reason, const std::wstring& text) {
     session.setStateCode(STATE_TO_BE_DESTROYED);
-    session.setCloseReason(reason);
+    session.setCloseReason(closeReasonCode(reason));
     session.setCloseText(text);
     session.update(ActiveSession::StateChanged);
 }

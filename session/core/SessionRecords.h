@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "session/core/CloseReason.h"
 #include "vtl/ActiveSession.h"
 
 // The module's helpers over the host's session record.
@@ -19,7 +20,7 @@ void enterExceptionState(vtl::ActiveSession& session);
 
 // Writes the state code, close reason and close text and sends the state
 // update even when the code was 4 already.
-void closeSession(vtl::ActiveSession& session, int32_t reason, const std::wstring& text);
+void closeSession(vtl::ActiveSession& session, CloseReason reason, const std::wstring& text);
 
 // The server of the session's protocol: the tournament record's address when
 // the session has a tournament record, else the ring-game record's. False

@@ -1,6 +1,7 @@
 #include "session/observer/OGS_GameInit.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/observer/ObserverGameClient.h"
 #include "session/observer/ObserverSteps.h"
@@ -29,7 +30,7 @@ int OGS_GameInit::process(const vtl::Message& message) {
         adoptSessionSync(getClient(), message, true);
         return MSG_DONE;
     case MSG_SESSION_NOTICE: return processObservedSessionNotice(*this, message);
-    case ObserverGameClient::kObserveReply: return MSG_IGNORED;
+    case MSG_OBSERVE_REPLY: return MSG_IGNORED;
     default: return MSG_INVALID;
     }
 }

@@ -11,7 +11,6 @@
 #include "vtl/Log.h"
 
 namespace {
-constexpr int32_t kCloseSessionOver = 1;
 }  // namespace
 
 int OGS_Gaming::process(const vtl::Message& message) {
@@ -31,7 +30,7 @@ int OGS_Gaming::endObservedSession() {
     endRoundWithoutSettlement(client);
     client.setSessionInfo(SessionInfoPtr());
     client.setGameOverRecord(GameOverRecordPtr());
-    client.close(kCloseSessionOver, std::wstring());
+    client.close(CloseReason::SessionOver, std::wstring());
     return MSG_DONE;
 }
 

@@ -1,6 +1,7 @@
 #include "session/observer/OGS_RequestObserve.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/observer/ObserverGameClient.h"
 #include "session/observer/ObserverSteps.h"
 #include "session/core/ResultCodes.h"
@@ -41,7 +42,7 @@ void OGS_RequestObserve::sendStop() {
 }
 
 void OGS_RequestObserve::giveUp() {
-    getClient().close(firstAttempt_ ? kRefusedFirst : kRefusedAgain, std::wstring());
+    getClient().close(firstAttempt_ ? CloseReason::ObserveRefused : CloseReason::ObserveRefusedAgain, std::wstring());
 }
 
 void OGS_RequestObserve::onEnter(GameState* previous) {
@@ -76,7 +77,7 @@ void OGS_RequestObserve::onTimeout(int32_t tag) {
 bool OGS_RequestObserve::accept(const vtl::Message&, int match) { return observerAccepts(match); }
 
 int OGS_RequestObserve::process(const vtl::Message& message) {
-    if (message.getType() != ObserverGameClient::kObserveReply) return MSG_IGNORED;
+    if (message.getType() != MSG_OBSERVE_REPLY) return MSG_IGNORED;
     const uint8_t code = FieldReader(message, "observe reply").byte(0, kNoReplyCode);
     if (stopPending_) {
         Log(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code) << " for my stop apply!";

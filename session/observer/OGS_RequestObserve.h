@@ -15,9 +15,6 @@ public:
     enum Tag : int32_t { TAG_OBSERVE = 0, TAG_STOP = 1 };
     // Field 0 of the observe reply.
     enum ReplyCode : uint8_t { REPLY_GRANTED = 0, REPLY_STOP_FIRST = 1 };
-    // Close reasons of a refusal.
-    static constexpr int32_t kRefusedFirst = 7;
-    static constexpr int32_t kRefusedAgain = 8;
 
     OGS_RequestObserve(GameClient& client, int32_t id);
 

@@ -2,6 +2,7 @@
 
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "model/MessageTypes.h"
 #include "session/core/ClientKinds.h"
 #include "session/core/HostServices.h"
 #include "session/observer/OGS_GameInit.h"
@@ -76,7 +77,7 @@ bool ObserverGameClient::sendObserveRequest(int32_t apply, int32_t count) {
                     << (session ? sessionToString(*session) : std::string("NULL"));
         return false;
     }
-    vtl::MessagePtr request = createHostMessage(kObserveRequest);
+    vtl::MessagePtr request = createHostMessage(MSG_OBSERVE_REQUEST);
     if (!request) {
         vtl::Log(7) << "Warning!!!" << "cannot create observe request";
         return false;

@@ -9,8 +9,6 @@
 // it simply asks again.
 class ObserverGameClient : public GameClient {
 public:
-    static constexpr int16_t kObserveRequest = 0xC8;
-    static constexpr int16_t kObserveReply = 0xC9;
     // Field 0 of the observe request.
     enum ObserveApply : int32_t { APPLY_OBSERVE = 1, APPLY_STOP = 2 };
     // Field 2 of a stop request.

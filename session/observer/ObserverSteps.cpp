@@ -7,13 +7,12 @@
 #include "session/ring/RingMessages.h"
 
 namespace {
-constexpr int32_t kCloseSessionOver = 1;
 }  // namespace
 
 bool observerAccepts(int match) { return matchHasNoSessionBits(match); }
 
 int processObservedSessionNotice(GameState& state, const vtl::Message& message) {
     if (FieldReader(message, "session notice").byte(0) != NOTICE_SESSION_OVER) return MSG_IGNORED;
-    state.getClient().close(kCloseSessionOver, std::wstring());
+    state.getClient().close(CloseReason::SessionOver, std::wstring());
     return MSG_DONE;
 }

@@ -10,7 +10,6 @@
 #include "vtl/Text.h"
 
 namespace {
-constexpr int32_t kReasonCancelled = 2;
 }  // namespace
 
 int32_t PGS_AreYouReady::noQuestionState() const { return STATE_WAITING_LIST_EXCEPTION; }
@@ -58,6 +57,6 @@ int PGS_AreYouReady::processCancel(const vtl::Message& message) {
     const std::wstring name = gameType ? gameType->getName() : std::wstring();
     std::wstring shown = vtl::replaceSubString(moduleText(kCancelTextId), L"%1", text);
     shown = vtl::replaceSubString(shown, L"%2", name);
-    getClient().close(kReasonCancelled, shown);
+    getClient().close(CloseReason::Cancelled, shown);
     return MSG_DONE;
 }

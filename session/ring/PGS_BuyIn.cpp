@@ -16,9 +16,6 @@ namespace {
 constexpr int32_t kTimeoutTag = 0;
 
 // Close reasons of the buy-in.
-constexpr int32_t kReasonLeft = 16;
-constexpr int32_t kReasonAccountClosed = 3;
-constexpr int32_t kReasonAccountUnusable = 12;
 
 SafePtr<vtl::GameTypeRecord> lobbyGameType(const GameClient& client) {
     vtl::LobbyInfo* lobby = hostLobbyInfo();
@@ -41,15 +38,15 @@ bool PGS_BuyIn::buyIn(int64_t amount) {
     return true;
 }
 
-void PGS_BuyIn::cancel() { getClient().close(kReasonLeft, std::wstring()); }
+void PGS_BuyIn::cancel() { getClient().close(CloseReason::Left, std::wstring()); }
 
 void PGS_BuyIn::refreshBalance() {
-    if (account_.refresh()) getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    if (account_.refresh()) getClient().update(UPDATE_REFRESH);
 }
 
 void PGS_BuyIn::setBalance(int64_t balance) {
     account_.balance = balance;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
 }
 
 void PGS_BuyIn::deleteViews() {
@@ -88,13 +85,13 @@ void PGS_BuyIn::onLeave(GameState*) {
 }
 
 void PGS_BuyIn::onTimeout(int32_t tag) {
-    if (tag == kTimeoutTag) getClient().close(kReasonLeft, std::wstring());
+    if (tag == kTimeoutTag) getClient().close(CloseReason::Left, std::wstring());
 }
 
 void PGS_BuyIn::onGameTypeUpdate() {
     if (SafePtr<vtl::GameTypeRecord> record = lobbyGameType(getClient())) {
         waitingFigure_ = record->getWaitingFigure();
-        getClient().update(GameClient::UPDATE_REQUEST_SENT);
+        getClient().update(UPDATE_REFRESH);
     }
 }
 
@@ -104,15 +101,15 @@ void PGS_BuyIn::onAccountUpdate() {
     vtl::UserInfo* user = hostUserInfo();
     const int32_t state = user->getAccountState(account);
     if (state == 0 || state == 2) {
-        getClient().close(kReasonAccountClosed, std::wstring());
+        getClient().close(CloseReason::AccountClosed, std::wstring());
     } else if (state == 1) {
         const int64_t balance = user->getBalance(account);
         if (balance >= 0)
             setBalance(balance);
         else
-            getClient().close(kReasonAccountUnusable, std::wstring());
+            getClient().close(CloseReason::AccountUnusable, std::wstring());
     } else {
-        getClient().close(kReasonAccountUnusable, std::wstring());
+        getClient().close(CloseReason::AccountUnusable, std::wstring());
     }
 }
 

@@ -24,7 +24,7 @@ void PGS_InWaitingList::prepare() {
     counter_.seconds = 0;
     counter_.stop();
     waitingListView_.reset(
-        new WaitingListView([this] { getClient().update(GameClient::UPDATE_REQUEST_SENT); }));
+        new WaitingListView([this] { getClient().update(UPDATE_REFRESH); }));
     if (vtl::LobbyInfo* lobby = hostLobbyInfo())
         if (SafePtr<vtl::GameTypeRecord> record = lobby->getGameType(sessionGameTypeId(getClient())))
             record->addView(waitingListView_.get());
@@ -45,7 +45,7 @@ bool PGS_InWaitingList::leave() {
         return false;
     startTimer(kLeaveReplyMs, kLeaveTag);
     leavePending_ = true;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return true;
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int32_t kReplyTag = 0;
-constexpr int32_t kReasonLeft = 16;
 }  // namespace
 
 PGS_RingGameRest::PGS_RingGameRest(GameClient& client, int32_t id)
@@ -35,19 +34,19 @@ void PGS_RingGameRest::onLeave(GameState*) { counter_.stop(); }
 
 void PGS_RingGameRest::chooseRebuy() {
     rebuyChosen_ = true;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
 }
 
 void PGS_RingGameRest::clearRebuyChoice() {
     rebuyChosen_ = false;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
 }
 
 bool PGS_RingGameRest::awaitReply(bool sent) {
     if (!sent) return false;
     startTimer(kReplyMs, kReplyTag);
     requestPending_ = true;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return true;
 }
 
@@ -98,7 +97,7 @@ int PGS_RingGameRest::processRestReply(const vtl::Message& message) {
     case kContinue: setSessionState(STATE_IN_WAITING_LIST); break;
     case kLeaveTable:
         left_ = true;
-        getClient().close(kReasonLeft, std::wstring());
+        getClient().close(CloseReason::Left, std::wstring());
         break;
     default: break;
     }
@@ -118,6 +117,6 @@ int PGS_RingGameRest::processRebuyResult(const vtl::Message& message) {
     }
     client.setClientAction(action);
     prepare();
-    client.update(GameClient::UPDATE_REQUEST_SENT);
+    client.update(UPDATE_REFRESH);
     return MSG_DONE;
 }

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int32_t kTimeoutTag = 0;
-constexpr int32_t kReasonLeft = 16;
 }  // namespace
 
 void PGS_WaitingListException::prepare() { tries_ = 0; }
@@ -42,7 +41,7 @@ void PGS_WaitingListException::onTimeout(int32_t tag) {
 }
 
 void PGS_WaitingListException::giveUp() {
-    getClient().close(kReasonLeft, std::wstring());
+    getClient().close(CloseReason::Left, std::wstring());
     if (vtl::UserInfo* user = hostUserInfo()) user->syncSessions();
 }
 

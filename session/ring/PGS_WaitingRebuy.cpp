@@ -32,13 +32,13 @@ bool PGS_WaitingRebuy::isSeatAsked(int32_t seat) const {
 bool PGS_WaitingRebuy::isAskedToRebuy() const { return isSeatAsked(getClient().getMySeat()); }
 
 void PGS_WaitingRebuy::refreshBalance() {
-    if (account_.refresh()) getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    if (account_.refresh()) getClient().update(UPDATE_REFRESH);
 }
 
 void PGS_WaitingRebuy::onAccountUpdate() {
     int32_t account = 0;
     if (!account_.answered(account)) return;
-    if (account_.readBalance(account)) getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    if (account_.readBalance(account)) getClient().update(UPDATE_REFRESH);
 }
 
 void PGS_WaitingRebuy::prepare() {
@@ -86,14 +86,14 @@ bool PGS_WaitingRebuy::answerRebuy(int64_t amount) {
     amount_ = amount;
     answerPending_ = true;
     startTimer(kReplyMs, kReplyTag);
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return true;
 }
 
 void PGS_WaitingRebuy::answerNoRebuy() {
     if (answerPending_ || !sendRebuyRequest(kNoRebuy)) return;
     answerPending_ = true;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
 }
 
 void PGS_WaitingRebuy::onTimeout(int32_t tag) {
@@ -127,7 +127,7 @@ int PGS_WaitingRebuy::processQuestion(const vtl::Message& message) {
         countdown_.set(in.byte(15));
         countdown_.start();
     }
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return MSG_DONE;
 }
 
@@ -144,6 +144,6 @@ int PGS_WaitingRebuy::processResult(const vtl::Message& message) {
         client.setClientAction(action);
     }
     answerPending_ = false;
-    client.update(GameClient::UPDATE_REQUEST_SENT);
+    client.update(UPDATE_REFRESH);
     return MSG_DONE;
 }

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr int32_t kTimeoutTag = 0;
-constexpr int32_t kReasonCancelled = 2;
 }  // namespace
 
 void dropFinishedGameAndWait(GameState& state) {
@@ -55,7 +54,7 @@ int PGS_WaitingSession::processCancel(const vtl::Message& message) {
         setSessionState(STATE_IN_WAITING_LIST);
         return MSG_DONE;
     }
-    getClient().close(kReasonCancelled,
+    getClient().close(CloseReason::Cancelled,
                       vtl::replaceSubString(moduleText(kCancelTextId), L"%1", in.wideText(1)));
     return MSG_DONE;
 }

@@ -47,7 +47,7 @@ bool ReadyQuestionState::sendAnswer(uint8_t answer) {
         return false;
     startTimer(kWaitMs, TAG_NO_ACK);
     answerPending_ = true;
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return true;
 }
 

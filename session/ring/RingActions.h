@@ -55,10 +55,8 @@ public:
 // An award notification of the server.
 class AwardAction : public ClientAction {
 public:
-    static constexpr int32_t kCategory = 15;
-
     AwardAction(std::wstring firstText, std::wstring secondText)
-        : ClientAction(kNoOrigin, kCategory),
+        : ClientAction(kNoOrigin, CAT_AWARD),
           firstText(std::move(firstText)),
           secondText(std::move(secondText)) {}
 

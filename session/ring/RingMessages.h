@@ -1,28 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/MessageTypes.h"
 #include "session/core/MessageKey.h"
-
-// Message types of the ring seat's protocol outside play.
-enum RingMessageType : int16_t {
-    MSG_JOIN_REQUEST = 0x66,
-    MSG_JOIN_REPLY = 0x67,
-    MSG_LEAVE_REQUEST = 0x68,
-    MSG_LEAVE_REPLY = 0x69,
-    MSG_READY_QUESTION = 0x6B,
-    MSG_READY_ANSWER = 0x6C,
-    MSG_REBUY_QUESTION = 0x6D,
-    MSG_REBUY_REQUEST = 0x6E,
-    MSG_REBUY_RESULT = 0x6F,
-    MSG_ANSWER_ACK = 0x72,
-    MSG_SESSION_CANCEL = 0x7B,
-    MSG_QUESTION_OVER = 0x7E,
-    MSG_REBUY_QUESTION_OVER = 0x7F,
-    MSG_SESSION_NOTICE = 0x83,
-    MSG_REST_CHOICE = 0xAA,
-    MSG_REST_REPLY = 0xAB,
-    MSG_AWARD_NOTICE = 0x100,
-};
 
 // Sub-kinds of the session notice (field 0).
 enum SessionNoticeKind : uint8_t {

@@ -9,8 +9,6 @@
 #include "vtl/Log.h"
 
 namespace {
-constexpr int32_t kReasonLeft = 16;
-constexpr int32_t kReasonSessionOver = 1;
 constexpr int32_t kRetryByUser = 1;
 }  // namespace
 
@@ -25,7 +23,7 @@ int processLeaveReply(GameState& state, const vtl::Message& message, bool& left)
     default: break;
     }
     left = true;
-    state.getClient().close(kReasonLeft, std::wstring());
+    state.getClient().close(CloseReason::Left, std::wstring());
     return MSG_DONE;
 }
 
@@ -38,6 +36,6 @@ void onRequestTimeout(GameState& state, bool& pending) {
 int processSessionOver(GameState& state, const vtl::Message& message) {
     FieldReader in(message, "session notice");
     if (in.byte(0) != NOTICE_SESSION_OVER) return MSG_INVALID;
-    state.getClient().close(kReasonSessionOver, std::wstring());
+    state.getClient().close(CloseReason::SessionOver, std::wstring());
     return MSG_DONE;
 }

@@ -18,7 +18,6 @@ namespace {
 const StateRegistration kRegistration({vtl::ActiveSession::RingSeat,
                                        vtl::ActiveSession::TournamentSeat},
                                       STATE_GAME_OVER, stateMaker<AGS_GameOver>());
-constexpr int32_t kCloseSessionOver = 1;
 // What a ring seat's session over notice (field 11) says comes next.
 constexpr uint8_t kNextRingRest = 3;
 constexpr uint8_t kNextLeave = 1;
@@ -129,7 +128,7 @@ int AGS_GameOver::endSession(const vtl::Message& message) {
     FieldReader in(message, "session notice");
     const uint8_t next = in.byte(11);
     if (next == kNextLeave) {
-        client.close(kCloseSessionOver, std::wstring());
+        client.close(CloseReason::SessionOver, std::wstring());
         return MSG_DONE;
     }
     setSessionChips(client, in.int64(10));

@@ -14,8 +14,6 @@ namespace {
 const StateRegistration kRegistration({vtl::ActiveSession::RingSeat,
                                        vtl::ActiveSession::TournamentSeat},
                                       STATE_SESSION_EXCEPTION, stateMaker<AGS_SessionException>());
-constexpr int32_t kCloseSessionOver = 1;
-constexpr int32_t kCloseLost = 13;
 // Field 0 of the session sync: the server no longer keeps the session.
 constexpr uint8_t kSessionGone = 2;
 
@@ -49,7 +47,7 @@ void AGS_SessionException::giveUpSession() {
     if (isTournamentSession())
         setSessionState(STATE_TOURNAMENT_EXCEPTION);
     else
-        getClient().close(kCloseLost, std::wstring());
+        getClient().close(CloseReason::SessionLost, std::wstring());
 }
 
 void AGS_SessionException::onEnter(GameState*) {
@@ -95,7 +93,7 @@ int AGS_SessionException::processSessionSync(const vtl::Message& message) {
         client.applySessionInfo(client.getSessionInfo().get());
         setSessionState(STATE_WAITING_SESSION);
     } else {
-        client.close(kCloseSessionOver, std::wstring());
+        client.close(CloseReason::SessionOver, std::wstring());
     }
     return MSG_DONE;
 }

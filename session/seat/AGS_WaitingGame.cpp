@@ -15,7 +15,6 @@ const StateRegistration kRegistration({vtl::ActiveSession::RingSeat,
                                        vtl::ActiveSession::TournamentSeat},
                                       STATE_WAITING_GAME, stateMaker<AGS_WaitingGame>());
 constexpr int32_t kTimeoutTag = 0;
-constexpr int32_t kCloseSessionOver = 1;
 }  // namespace
 
 void AGS_WaitingGame::onEnter(GameState*) { dropFinishedGameAndWait(*this); }
@@ -53,7 +52,7 @@ int AGS_WaitingGame::processSessionNotice(const vtl::Message& message) {
             client.setSessionInfo(SessionInfoPtr());
             setSessionState(STATE_WAITING_SESSION);
         } else {
-            client.close(kCloseSessionOver, std::wstring());
+            client.close(CloseReason::SessionOver, std::wstring());
         }
         return MSG_DONE;
     default: return MSG_INVALID;

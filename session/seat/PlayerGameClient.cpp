@@ -58,13 +58,13 @@ bool PlayerGameClient::isRebuyWindowTimerRunning() const {
 }
 
 void PlayerGameClient::refreshAccount() {
-    if (account_.refresh()) update(UPDATE_REQUEST_SENT);
+    if (account_.refresh()) update(UPDATE_REFRESH);
 }
 
 void PlayerGameClient::onAccountUpdate() {
     int32_t account = 0;
     if (!account_.answered(account)) return;
-    if (account_.readBalance(account)) update(UPDATE_REQUEST_SENT);
+    if (account_.readBalance(account)) update(UPDATE_REFRESH);
 }
 
 void PlayerGameClient::openRebuyWindow() {
@@ -74,7 +74,7 @@ void PlayerGameClient::openRebuyWindow() {
     }
     rebuyWindowOpen_ = true;
     refreshAccount();
-    update(UPDATE_REQUEST_SENT);
+    update(UPDATE_REFRESH);
 }
 
 void PlayerGameClient::closeRebuyWindow() {
@@ -82,7 +82,7 @@ void PlayerGameClient::closeRebuyWindow() {
     retire(windowTimer_);
     account_.balance = -1;
     rebuyWindowOpen_ = false;
-    update(UPDATE_REQUEST_SENT);
+    update(UPDATE_REFRESH);
 }
 
 void PlayerGameClient::onRebuyWindowTimeout() {
@@ -105,7 +105,7 @@ bool PlayerGameClient::requestRebuy(int64_t amount) {
     });
     if (!sent) return false;
     beginRebuyWait();
-    update(UPDATE_REQUEST_SENT);
+    update(UPDATE_REFRESH);
     return true;
 }
 

@@ -165,7 +165,7 @@ bool AGS_Gaming::hu() {
 bool AGS_Gaming::giveUp() {
     if (!hasOptions()) return false;
     myStatus_->options.clear();
-    if (GameModel* model = getModel()) model->update(0);
+    if (GameModel* model = getModel()) model->update(UPDATE_REFRESH);
     return sendAction(new GiveUpOptionAction(mySeat_));
 }
 
@@ -230,7 +230,7 @@ bool AGS_Gaming::sendAction(const PlayerActionPtr& action) {
     if (code == PAT_GIVEUP_OPTION || code == PAT_QUIT_GAME) return true;
     Log(7) << "Send Action, begin wait, " << action->toString();
     actionWait_.begin(action, replyWaitMs(*action));
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return true;
 }
 
@@ -238,6 +238,6 @@ bool AGS_Gaming::sendNonGameAction(const PlayerActionPtr& action) {
     if (!sendRequest(*action)) return false;
     Log(7) << "Send NonGameAction, begin wait, " << action->toString();
     nonGameWait_.begin(action, kShortReplyMs);
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
     return true;
 }

@@ -12,9 +12,6 @@
 #include "vtl/UserInfo.h"
 
 namespace {
-constexpr int32_t kCloseAccountUnusable = 3;
-constexpr int32_t kCloseBalanceRefused = 12;
-constexpr int32_t kCloseBuyInTimedOut = 16;
 constexpr int32_t kAccountUsable = 1;
 constexpr int32_t kTournamentSelector = 1;
 constexpr int32_t kSeriesSelector = 2;
@@ -77,7 +74,7 @@ void TGS_BuyIn::beginBuyIn() {
         typeValue_ = type->getValue();
     }
     startWindow();
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
 }
 
 bool TGS_BuyIn::findTournamentType(SafePtr<vtl::TournamentState>& type) const {
@@ -94,7 +91,7 @@ void TGS_BuyIn::refreshTypeValue() {
     SafePtr<vtl::TournamentState> type;
     if (!findTournamentType(type)) return;
     typeValue_ = type->getValue();
-    getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    getClient().update(UPDATE_REFRESH);
 }
 
 void TGS_BuyIn::queryBuyIn() { queryTickets(getClient(), tickets_); }
@@ -112,7 +109,7 @@ void TGS_BuyIn::refreshBalance() {
             user->addView(accountView_.get());
         }
     }
-    if (before != -1) getClient().update(GameClient::UPDATE_REQUEST_SENT);
+    if (before != -1) getClient().update(UPDATE_REFRESH);
 }
 
 void TGS_BuyIn::onAccountUpdate() {
@@ -121,16 +118,16 @@ void TGS_BuyIn::onAccountUpdate() {
     if (!user || accountSerial_ < 0 || user->getAccountSerial(account) < accountSerial_) return;
     const int32_t state = user->getAccountState(account);
     if (state == 0 || state == 2) {
-        getClient().close(kCloseAccountUnusable, std::wstring());
+        getClient().close(CloseReason::AccountClosed, std::wstring());
         return;
     }
     const int64_t balance = user->getBalance(account);
     if (state == kAccountUsable && balance >= 0) {
         balance_ = balance;
-        getClient().update(GameClient::UPDATE_REQUEST_SENT);
+        getClient().update(UPDATE_REFRESH);
         return;
     }
-    getClient().close(kCloseBalanceRefused, std::wstring());
+    getClient().close(CloseReason::AccountUnusable, std::wstring());
 }
 
 bool TGS_BuyIn::registerWithTicket() {
@@ -147,7 +144,7 @@ bool TGS_BuyIn::registerWith(const std::wstring& text) {
 }
 
 void TGS_BuyIn::onTimeout(int32_t tag) {
-    if (tag == kWindowTag) getClient().close(kCloseBuyInTimedOut, std::wstring());
+    if (tag == kWindowTag) getClient().close(CloseReason::Left, std::wstring());
 }
 
 void TGS_BuyIn::onLeave(GameState*) {

@@ -10,7 +10,6 @@
 #include "session/tournament/TournamentGameClient.h"
 
 namespace {
-constexpr int32_t kCloseFinished = 4;
 // Field 0 of the tournament state: nothing to apply.
 constexpr uint8_t kNothingToApply = 2;
 }  // namespace
@@ -68,7 +67,7 @@ int TGS_TournamentException::processTournamentState(const vtl::Message& message)
     }
     if (status.finished) {
         setSessionChips(*client, 0);
-        client->close(kCloseFinished, std::wstring());
+        client->close(CloseReason::TournamentFinished, std::wstring());
         return MSG_DONE;
     }
     client->setSessionInfo(SessionInfoPtr());

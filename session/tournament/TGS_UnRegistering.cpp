@@ -9,7 +9,6 @@
 #include "session/tournament/TournamentGameClient.h"
 
 namespace {
-constexpr int32_t kCloseUnregistered = 6;
 constexpr int32_t kRetryByUser = 1;
 }  // namespace
 
@@ -30,7 +29,7 @@ int TGS_UnRegistering::process(const vtl::Message& message) {
     GameClient& client = getClient();
     if (result == UNREGISTRATION_DONE) {
         resetTournamentValues(client);
-        client.close(kCloseUnregistered, std::wstring());
+        client.close(CloseReason::Unregistered, std::wstring());
         return MSG_DONE;
     }
     if (TournamentGameClient* tournament = tournamentClientOf(client))

@@ -11,7 +11,6 @@
 #include "session/tournament/TourSteps.h"
 
 namespace {
-constexpr int32_t kCloseFinished = 4;
 // A rebuy result that changes nothing.
 constexpr uint8_t kSilentResult = 2;
 }  // namespace
@@ -55,7 +54,7 @@ int TGS_WaitingRebuy::processTourRebuyResult(const vtl::Message& message) {
     const uint8_t result = getLastResult();
     if (result == kSilentResult) return MSG_DONE;
     if (result != 0) {
-        client.close(kCloseFinished, std::wstring());
+        client.close(CloseReason::TournamentFinished, std::wstring());
         return MSG_DONE;
     }
     setSessionChips(client, sessionChips(client) + FieldReader(message, "rebuy result").int64(5));

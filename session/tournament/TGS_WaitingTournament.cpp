@@ -12,7 +12,6 @@
 #include "vtl/Log.h"
 
 namespace {
-constexpr int32_t kCloseTournamentEnded = 5;
 constexpr uint8_t kTourStarted = 1;
 constexpr uint8_t kTourSeated = 2;
 }  // namespace
@@ -23,7 +22,7 @@ TGS_WaitingTournament::TGS_WaitingTournament(GameClient& client, int32_t id)
 TGS_WaitingTournament::~TGS_WaitingTournament() = default;
 
 void TGS_WaitingTournament::prepare() {
-    waitingView_.reset(new WaitingListView([this] { getClient().update(GameClient::UPDATE_REQUEST_SENT); }));
+    waitingView_.reset(new WaitingListView([this] { getClient().update(UPDATE_REFRESH); }));
     TournamentGameClient* client = tournamentClientOf(getClient());
     const auto& info = client ? client->getTournamentInfo() : SafePtr<vtl::TournamentInfoModel>();
     if (info && info->getState()) info->getState()->addView(waitingView_.get());
@@ -63,6 +62,6 @@ int TGS_WaitingTournament::processRegistrationReply(const vtl::Message& message)
     if (FieldReader(message, "registration reply").byte(0) != UNREGISTRATION_DONE)
         return MSG_IGNORED;
     resetTournamentValues(getClient());
-    getClient().close(kCloseTournamentEnded, std::wstring());
+    getClient().close(CloseReason::TournamentEnded, std::wstring());
     return MSG_DONE;
 }

@@ -9,8 +9,6 @@
 // The tournament's two lists (message 0xEF, fields 4 and 5) for the views.
 class TourInfoListAction : public ClientAction {
 public:
-    static constexpr int32_t kCategory = 10;
-
     struct EntryA {
         std::wstring text;       // entry field 1
         uint16_t value = 0;      // entry field 2
@@ -26,7 +24,7 @@ public:
         int64_t amount = 0;      // entry field 5
     };
 
-    TourInfoListAction() : ClientAction(kNoOrigin, kCategory) {}
+    TourInfoListAction() : ClientAction(kNoOrigin, CAT_TOUR_INFO_LIST) {}
 
     // Both lists, entry by entry in message order.
     static SafePtr<TourInfoListAction> fromMessage(const vtl::Message& message);

@@ -1,21 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// Message types of the tournament protocol.
-enum TourMessageType : int16_t {
-    MSG_TOUR_ACTION = 0x89,
-    MSG_TOUR_SYNC_REQUEST = 0x8C,
-    MSG_TOUR_SYNC_ANSWER = 0x8D,
-    MSG_TOUR_STATE_REQUEST = 0x8E,
-    MSG_TOUR_STATE = 0x8F,
-    MSG_SERIES_SYNC_REQUEST = 0x90,
-    MSG_SERIES_SYNC_ANSWER = 0x91,
-    MSG_BUY_IN_QUERY = 0xA0,
-    MSG_BUY_IN_ANSWER = 0xA1,
-    MSG_REGISTRATION_REQUEST = 0xC6,
-    MSG_REGISTRATION_REPLY = 0xC7,
-    MSG_TOUR_LIST = 0xEF,
-};
+#include "model/MessageTypes.h"
 
 // Field 0 of the registration request.
 enum RegistrationApply : int32_t { APPLY_REGISTER = 1, APPLY_UNREGISTER = 2 };

@@ -32,12 +32,12 @@ void queryTickets(GameClient& client, int32_t& tickets) {
     const int32_t before = tickets;
     tickets = -1;
     if (!sendBuyInQuery(client)) tickets = 0;
-    if (tickets != before) client.update(GameClient::UPDATE_REQUEST_SENT);
+    if (tickets != before) client.update(UPDATE_REFRESH);
 }
 
 void takeTickets(GameClient& client, const vtl::Message& message, int32_t& tickets) {
     tickets = FieldReader(message, "buy-in query answer").int32(4);
-    client.update(GameClient::UPDATE_REQUEST_SENT);
+    client.update(UPDATE_REFRESH);
 }
 
 bool takesTickets(const GameClient& client) {

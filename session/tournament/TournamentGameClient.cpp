@@ -52,10 +52,6 @@ const StateRegistration kTournamentStates[] = {
 };
 
 // Close reasons.
-constexpr int32_t kCloseFinished = 4;
-constexpr int32_t kCloseTournamentEnded = 5;
-constexpr int32_t kCloseUnregistered = 6;
-constexpr int32_t kCloseTournamentClosed = 18;
 
 // Tournament action codes.
 enum TourActionCode : uint8_t {
@@ -139,7 +135,7 @@ void TournamentGameClient::refreshTournamentInfo() {
         Log(7) << "Warning!!!" << "no tournament information for tournament "
                << (record ? record->getTourID() : 0);
     }
-    update(UPDATE_REQUEST_SENT);
+    update(UPDATE_REFRESH);
 }
 
 void TournamentGameClient::onSessionUpdate(uint32_t flags) {
@@ -155,17 +151,17 @@ void TournamentGameClient::onTournamentInfoUpdate() {
             if (getStateId() == STATE_WAITING_TOURNAMENT && !isSeriesEntry())
                 setSessionState(STATE_TOURNAMENT_EXCEPTION);
         } else if (status == kTourEnded) {
-            if (!closed) close(kCloseTournamentEnded, std::wstring());
+            if (!closed) close(CloseReason::TournamentEnded, std::wstring());
         } else if (status == kTourClosed) {
-            if (!closed) close(kCloseTournamentClosed, std::wstring());
+            if (!closed) close(CloseReason::TournamentClosed, std::wstring());
         }
     }
-    update(UPDATE_STATUS);
+    update(UPDATE_TOUR_STATUS);
 }
 
 void TournamentGameClient::setTourAction(const SafePtr<TourAction>& notice) {
     notice_ = notice;
-    update(UPDATE_NOTICE);
+    update(UPDATE_TOUR_NOTICE);
 }
 
 void TournamentGameClient::notify(int32_t type, int32_t value) {
@@ -221,9 +217,9 @@ int TournamentGameClient::onTourAction(const vtl::Message& message) {
     case TOUR_FINISHED:
         status_->finished = true;
         status_->finishCode = in.int32(4);
-        close(kCloseFinished, std::wstring());
+        close(CloseReason::TournamentFinished, std::wstring());
         break;
-    case TOUR_ENDED: close(kCloseTournamentEnded, std::wstring()); break;
+    case TOUR_ENDED: close(CloseReason::TournamentEnded, std::wstring()); break;
     case TOUR_FINAL_TABLE_ON:
     case TOUR_FINAL_TABLE_ON_AGAIN: status_->finalTable = true; break;
     case TOUR_FINAL_TABLE_OFF:
@@ -312,7 +308,7 @@ void TournamentGameClient::applyTournamentStatus() {
         session->setSessionID(status_->SessionID);
         session->update(ActiveSession::SessionIDChanged);
     }
-    update(UPDATE_STATUS);
+    update(UPDATE_TOUR_STATUS);
 }
 
 void TournamentGameClient::detachSeatViews() {
@@ -331,7 +327,7 @@ void TournamentGameClient::onSessionInfoChanged(SessionInfo*) {
     if (!info) {
         status_->SessionID = 0;
         detachSeatViews();
-        update(UPDATE_STATUS);
+        update(UPDATE_TOUR_STATUS);
         return;
     }
     status_->SessionID = info->SessionID > 0 ? info->SessionID : 0;
@@ -361,7 +357,7 @@ void TournamentGameClient::onSessionInfoChanged(SessionInfo*) {
             entry->addView(&view);
         }
     }
-    update(UPDATE_STATUS);
+    update(UPDATE_TOUR_STATUS);
 }
 
 void TournamentGameClient::updateSeatMap() {
@@ -377,14 +373,14 @@ void TournamentGameClient::onGameModelChanged(GameModel*) {
         status_->finalTable = false;
         status_->stage = 0;
     }
-    update(UPDATE_STATUS);
+    update(UPDATE_TOUR_STATUS);
 }
 
 void TournamentGameClient::autoUnregister() {
     ActiveSession* session = getSession();
     if (autoUnregistered_ || !session) return;
     if (session->getStateCode() == STATE_TO_BE_DESTROYED &&
-        session->getCloseReason() == kCloseUnregistered)
+        session->getCloseReason() == closeReasonCode(CloseReason::Unregistered))
         return;
     SafePtr<vtl::TournamentRecord> record = session->getTournamentRecord();
     if (!record) return;

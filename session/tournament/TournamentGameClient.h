@@ -24,9 +24,6 @@ using TournamentSeatView = RelayView;
 // the user when it goes away.
 class TournamentGameClient : public PlayerGameClient {
 public:
-    static constexpr uint32_t UPDATE_STATUS = 64;
-    static constexpr uint32_t UPDATE_NOTICE = 128;
-
     TournamentGameClient(GameManager* owner, vtl::ActiveSession* session);
     ~TournamentGameClient() override;
 

@@ -67,14 +67,14 @@ TEST_F(GameClientTest, SessionUpdateWithTheSameCodeDoesNotSwitch) {
 
 TEST_F(GameClientTest, CloseEndsInStateFour) {
     client->syncState();
-    client->close(3, L"gone");
+    client->close(CloseReason::AccountClosed, L"gone");
     EXPECT_EQ(client->getStateId(), STATE_TO_BE_DESTROYED);
     EXPECT_EQ(session->getStateCode(), STATE_TO_BE_DESTROYED);
     EXPECT_EQ(session->getCloseReason(), 3);
     EXPECT_EQ(session->getCloseText(), L"gone");
     EXPECT_TRUE(log.contains("GameClient close, reason = 3, gameclient = "));
     journal.clear();
-    client->close(5, L"again");  // written again, but no new switch
+    client->close(CloseReason::TournamentEnded, L"again");  // written again, but no new switch
     EXPECT_EQ(session->getCloseReason(), 5);
     EXPECT_TRUE(journal.empty());
 }

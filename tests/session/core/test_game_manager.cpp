@@ -223,7 +223,7 @@ TEST_F(GameManagerTest, LastViewOfAClosedSessionReleasesIt) {
     host.infos.startup.frameViews = 1;
     auto ring = fakes::makeSession(ActiveSession::RingSeat, STATE_IN_WAITING_LIST);
     setSessions({ring});
-    client(ring)->close(1, L"");
+    client(ring)->close(CloseReason::SessionOver, L"");
     manager().handleEvent(notification("mahjong", 2, client(ring)->getViews()[0]).get());
     EXPECT_EQ(host.user().released, (std::vector<ActiveSession*>{ring.get()}));
 }

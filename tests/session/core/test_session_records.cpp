@@ -95,7 +95,7 @@ TEST(SessionRecords, SeriesEntryKeepsItsState) {
 
 TEST(SessionRecords, CloseWritesStateFourEvenWhenThere) {
     WatchedSession w(ActiveSession::RingSeat, 4);
-    closeSession(*w.session, 7, L"bye");
+    closeSession(*w.session, CloseReason::ObserveRefused, L"bye");
     EXPECT_EQ(w.session->getStateCode(), 4);
     EXPECT_EQ(w.session->getCloseReason(), 7);
     EXPECT_EQ(w.session->getCloseText(), L"bye");

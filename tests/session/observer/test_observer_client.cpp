@@ -52,7 +52,7 @@ TEST_F(RingObserverTest, StopFirstThenObserveAgainAndRefusalClosesWithEight) {
     EXPECT_EQ(client->getStateId(), STATE_REQUEST_OBSERVE);
     // Still the first attempt: the state was never left.
     ASSERT_EQ(deliver("0x00C9 0:u8=3"), 1);
-    EXPECT_EQ(session->getCloseReason(), OGS_RequestObserve::kRefusedFirst);
+    EXPECT_EQ(session->getCloseReason(), closeReasonCode(CloseReason::ObserveRefused));
 }
 
 TEST_F(RingObserverTest, TimeoutsOfTheObserveState) {
@@ -62,7 +62,7 @@ TEST_F(RingObserverTest, TimeoutsOfTheObserveState) {
     clock.advance(1);
     EXPECT_TRUE(log.contains("Timeout to request observe!"));
     EXPECT_EQ(client->getStateId(), STATE_TO_BE_DESTROYED);
-    EXPECT_EQ(session->getCloseReason(), OGS_RequestObserve::kRefusedFirst);
+    EXPECT_EQ(session->getCloseReason(), closeReasonCode(CloseReason::ObserveRefused));
 }
 
 TEST_F(RingObserverTest, UnansweredStopObservesAgainAfterFiveSeconds) {
@@ -88,14 +88,14 @@ TEST_F(RingObserverTest, WatchdogObservesAgainAndALaterRefusalClosesWithEight) {
     deliver("0x00C9 0:u8=0");
     EXPECT_EQ(takeRequests(), Requests{observe(2)});
     ASSERT_EQ(deliver("0x00C9 0:u8=2"), 1);
-    EXPECT_EQ(session->getCloseReason(), OGS_RequestObserve::kRefusedAgain);
+    EXPECT_EQ(session->getCloseReason(), closeReasonCode(CloseReason::ObserveRefusedAgain));
 }
 
 TEST_F(RingObserverTest, LeavingWithAStopPendingTellsTheViews) {
     start(STATE_REQUEST_OBSERVE);
     deliver("0x00C9 0:u8=1");
     actions.take();
-    client->close(1, std::wstring());
+    client->close(CloseReason::SessionOver, std::wstring());
     EXPECT_EQ(actions.take(), Texts{"Sync , synctype =1, rejoin = 0, flag = -1"});
 }
 

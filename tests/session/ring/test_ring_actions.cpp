@@ -27,7 +27,7 @@ TEST(RingActions, CategoriesOriginsAndTexts) {
 
 TEST(RingActions, AwardKeepsBothTextsAndTheBaseText) {
     AwardAction award(L"ten", L"zero");
-    EXPECT_EQ(award.getCategory(), AwardAction::kCategory);
+    EXPECT_EQ(award.getCategory(), CAT_AWARD);
     EXPECT_EQ(award.firstText, L"ten");
     EXPECT_EQ(award.secondText, L"zero");
     EXPECT_EQ(award.toString().rfind("Invalid Client Action, origin = \xFF(", 0), 0u);

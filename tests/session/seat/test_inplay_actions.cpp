@@ -118,7 +118,7 @@ TEST_F(InPlaySeatActionTest, ADiscardSendsItsRequestAndWaitsForTheEcho) {
     EXPECT_TRUE(log.contains("Send Action, begin wait, P0 discards 1B1."));
     EXPECT_TRUE(gaming().isWaiting());
     EXPECT_EQ(gaming().getActionWait().getTries(), 1);
-    EXPECT_EQ(takeFlags(), std::vector<uint32_t>{GameClient::UPDATE_REQUEST_SENT});
+    EXPECT_EQ(takeFlags(), std::vector<uint32_t>{UPDATE_REFRESH});
     EXPECT_FALSE(gaming().canDiscard());
     EXPECT_FALSE(gaming().canAct());
 

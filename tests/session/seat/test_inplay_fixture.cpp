@@ -42,7 +42,7 @@ SeatClient::SeatClient(vtl::ActiveSession* session, fakes::Journal* journal)
 
 void ActionRecorder::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
     auto* client = static_cast<GameClient*>(getModel());
-    if (flags == GameClient::UPDATE_CLIENT_ACTION && client->getClientAction())
+    if (flags == UPDATE_CLIENT_ACTION && client->getClientAction())
         texts_.push_back(client->getClientAction()->toString());
 }
 

@@ -190,7 +190,7 @@ class StateChangeWatcher : public vtl::View {
 public:
     void onSyncUpdate(uint32_t flags, void*, vtl::View*) override {
         auto* client = static_cast<GameClient*>(getModel());
-        if (flags == GameClient::UPDATE_STATE && client->getSessionInfo())
+        if (flags == UPDATE_STATE && client->getSessionInfo())
             seen.push_back({client->getSessionInfo()->GameID, client->getSessionInfo()->RoundNo});
     }
     std::vector<std::pair<int64_t, int>> seen;

@@ -241,7 +241,7 @@ TEST_F(TourClientTest, SitAndGoNotStartedIsUnregisteredOnce) {
     record->setType(2);
     setTourStatus(10);
     start(STATE_WAITING_TOURNAMENT);
-    client->close(16, std::wstring());
+    client->close(CloseReason::Left, std::wstring());
     EXPECT_EQ(takeRequests(), Requests{unregistration()});
     EXPECT_TRUE(log.contains("Auto unregister sig&go , tid = 500"));
     drop();
@@ -253,10 +253,11 @@ TEST_F(TourClientTest, NoAutomaticUnregistration) {
         const char* name;
         uint8_t type;
         uint8_t status;
-        int32_t reason;
+        CloseReason reason;
     };
-    for (const Case& c : {Case{"accepted unregistration", 2, 10, 6}, Case{"started", 2, 20, 16},
-                          Case{"scheduled tournament", 1, 10, 16}}) {
+    for (const Case& c : {Case{"accepted unregistration", 2, 10, CloseReason::Unregistered},
+                          Case{"started", 2, 20, CloseReason::Left},
+                          Case{"scheduled tournament", 1, 10, CloseReason::Left}}) {
         record->setType(c.type);
         setTourStatus(c.status);
         start(STATE_WAITING_TOURNAMENT);
@@ -270,7 +271,7 @@ TEST_F(TourClientTest, UnregistrationThatCouldNotGoOutIsTriedAgain) {
     record->setType(2);
     start(STATE_WAITING_TOURNAMENT);
     host.services.messages.fail = true;
-    client->close(16, std::wstring());
+    client->close(CloseReason::Left, std::wstring());
     host.services.messages.fail = false;
     drop();
     EXPECT_EQ(takeRequests(), Requests{unregistration()});

@@ -161,6 +161,6 @@ TEST_F(TourExceptionTest, FinishedUserLosesTheChipsAndCloses) {
 
 TEST_F(TourExceptionTest, LeavingForTheLastStateUnfinishedHasFailed) {
     start(STATE_TOURNAMENT_EXCEPTION);
-    client->close(16, std::wstring());
+    client->close(CloseReason::Left, std::wstring());
     EXPECT_EQ(actionText(), "Sync , synctype =2, rejoin = 1, flag = -1");
 }
