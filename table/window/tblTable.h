@@ -80,13 +80,16 @@ private:
         std::unique_ptr<wxMemoryDC> dc;
     };
     static const wxBitmap* layerBitmap(const Layer& layer) { return layer.dc ? &layer.bitmap : nullptr; }
-    static bool makeLayer(Layer& layer, const wxDC& target);
+    // Made on first use, compatible with the target; true when made now.
+    static bool makeLayer(Layer& layer, const wxDC* target);
     static void releaseLayer(Layer& layer);
 
     void createMovies();
     void sendUserInfo();
-    void paintFrame(wxDC& target, bool hidden);
-    void composeLayers(wxDC& target);
+    // target null: composed, with nowhere to show it. hidden: the objects
+    // were hidden for this frame already.
+    void paintFrame(wxDC* target, bool hidden);
+    void composeLayers(wxDC* target, bool dirty, bool firstFrame);
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
