@@ -1,6 +1,8 @@
 #include "table/widgets/InfoPanels.h"
 
 #include "session/core/ModuleText.h"
+#include "vtl/ResourceManager.h"
+#include "table/bridge/MovieCall.h"
 #include "table/widgets/AmountText.h"
 #include "table/widgets/WidgetArt.h"
 #include "table/widgets/WidgetContext.h"
@@ -96,10 +98,11 @@ void tblTourInfo::update() {
     const bool visible = isVisible();
     if (visible == shown_) return;
     shown_ = visible;
-    std::wstring loading;
-    if (!moduleFilePath(L"loading.swf", loading)) return;
+    SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
+    if (!resource) return;
     vtl::IFlashContainer* movie = foregroundMovieOf(*this);
     if (!movie) return;
+    const std::wstring loading = resource->getFilePath(L"loading.swf");
     const std::wstring handle = objectHandle(this);
     if (shown_)
         callMovie(movie, L"loadAD",

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class AGS_Gaming;
 class GameClient;
@@ -25,10 +24,6 @@ vtl::IFlashContainer* backgroundMovieOf(const tblObject& object);
 // and my status is bound. Null otherwise.
 AGS_Gaming* inRoundState(GameClient* client);
 
-// Calls the movie function with its arguments; nothing without a movie.
-void callMovie(vtl::IFlashContainer* movie, const std::wstring& name,
-               std::vector<std::wstring> arguments);
-
 // The text by which a movie pairs a later call of an object with an earlier
 // one: its address in the standard stream form.
 std::wstring objectHandle(const void* object);
@@ -40,10 +35,6 @@ void playClickSound(const tblObject& object);
 // A LobbyRequest(code, value) to the host's lobby module; nothing when the
 // host has no event dispatcher.
 void postLobbyRequest(int code, intptr_t value);
-
-// The path of a file of the module's resource folder (empty when the file is
-// missing); false, logged, when the host has no resources for the module.
-bool moduleFilePath(const std::wstring& name, std::wstring& path);
 
 // The host's web address of a key; empty when it has none.
 std::wstring hostUrl(const std::wstring& key);

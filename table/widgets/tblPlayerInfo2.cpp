@@ -2,6 +2,7 @@
 
 #include "table/TableClientView.h"
 #include "table/widgets/AmountText.h"
+#include "table/bridge/MovieCall.h"
 #include "table/widgets/WidgetContext.h"
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "table/widgets/WidgetArt.h"
+#include "table/bridge/MovieCall.h"
 #include "table/widgets/WidgetContext.h"
 
 void tblShaZhi::draw() {
