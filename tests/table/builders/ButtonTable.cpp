@@ -27,7 +27,10 @@ ShownButton shown(int kind, Button& button, bool blinking) {
 
 }  // namespace
 
-ButtonTable::ButtonTable(GameClient* client) : clientView(client), table(new tlbView(&clientView)) {
+ButtonTable::ButtonTable(GameClient* client) {
+    clientView.show(client);
+    clientView.mySeat = client ? client->getMySeat() : -1;
+    table.reset(new tlbView(&clientView));
     hand = std::make_shared<HandButtonsBuilder>(*table);
     action = std::make_shared<ActionButtonsBuilder>(*table);
     claims = std::make_shared<ClaimOptionsBuilder>(*table);

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeClientView.h"
+#include "TableFakes.h"
 #include "table/builders/ActionButtonsBuilder.h"
 #include "table/builders/ClaimOptionsBuilder.h"
 #include "table/builders/HandButtonsBuilder.h"
@@ -50,9 +50,28 @@ public:
     std::vector<ShownOption> options() const;
     bool tingOptionShown() const;
 
-    FakeClientView clientView;
+    tabletest::FakeTableView clientView;
     std::unique_ptr<tlbView> table;
     std::shared_ptr<HandButtonsBuilder> hand;
     std::shared_ptr<ActionButtonsBuilder> action;
     std::shared_ptr<ClaimOptionsBuilder> claims;
+};
+
+// A session test fixture with the button table of its client, made on first
+// use (after the fixture has made its client).
+template <class Fixture>
+class WithButtonTable : public Fixture {
+public:
+    ButtonTable& table() {
+        if (!table_) table_.reset(new ButtonTable(this->client.get()));
+        return *table_;
+    }
+    void rebuild() { table().rebuild(); }
+    std::vector<ShownButton> shownActions() {
+        rebuild();
+        return table().actionButtons();
+    }
+
+private:
+    std::unique_ptr<ButtonTable> table_;
 };

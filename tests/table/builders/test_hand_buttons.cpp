@@ -3,50 +3,18 @@
 #include <functional>
 #include <memory>
 
-#include "ButtonTable.h"
-#include "InPlayFixture.h"
+#include "SeatButtons.h"
 #include "table/widgets/tblOption.h"
 #include "table/widgets/tblTingOption.h"
 
 namespace {
 
-constexpr uint16_t k8B = 28;  // discarded by seat 1; the user holds 6B and 7B
+constexpr uint16_t k8B = SeatButtons::k8B;
 constexpr uint16_t kWest = 116;
 
 const ShownButton kHuOff{0, false, false, 653, 560};
 const ShownButton kTingOff{1, false, false, 739, 560};
 const ShownButton kGiveUpOff{2, false, false, 567, 560};
-
-class SeatButtons : public InPlayFixture {
-public:
-    ButtonTable& table() {
-        if (!table_) table_.reset(new ButtonTable(client.get()));
-        return *table_;
-    }
-    void rebuild() { table().rebuild(); }
-
-    // In play; seat 1 discards 8B offering the user these.
-    void offered(const std::vector<OptionSpec>& options) {
-        play();
-        ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
-        ASSERT_EQ(deliver(draw(1, testing_round::kHiddenWire)), 1);
-        ASSERT_EQ(deliver(offering(action(1, PAT_DISCARD_TILE, k8B), options)), 1);
-        takeRequests();
-    }
-    // In play, the user to discard, offered a ting on 2B (waiting on 5B and
-    // 8B) and these options.
-    void tingOffered(const std::vector<OptionSpec>& options = {}) {
-        play();
-        ASSERT_EQ(deliver(offering(action(0, PAT_DISCARD_TILE, k1B), options,
-                                   {{k2B, {16, 28}, {1, 3}, {3, 2}}})),
-                  1);
-    }
-
-    std::unique_ptr<StandingScript> script;
-
-private:
-    std::unique_ptr<ButtonTable> table_;
-};
 
 struct SeatCase {
     const char* name;
@@ -89,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"TingOptionsShown",
                  [](SeatButtons& t) {
                      t.tingOffered({{PAT_ANGANG, kWest}});
-                     t.table().clientView.tingShown = true;
+                     t.table().clientView.tingOptionsShown = true;
                  },
                  {kHuOff, kGiveUpOff, {3, true, true, 739, 560}}, {}},
         SeatCase{"ReplyAwaited",
@@ -103,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                      testing_round::DealSpec deal = testing_round::standardDeal();
                      deal.seats[0].tingIdx = 0;
                      t.play(deal);
-                     ASSERT_EQ(t.deliver(t.offering(t.action(1, PAT_DISCARD_TILE, k8B),
+                     ASSERT_EQ(t.deliver(t.offering(t.action(0, PAT_DISCARD_TILE, InPlayFixture::k1B),
                                                     {{PAT_HU, k8B}, {PAT_PENG, k8B}})),
                                1);
+                     ASSERT_TRUE(t.gaming().getMyHand()->getTingIdx() != Hand::kNotTing);
                  },
                  {kHuOff, kTingOff, kGiveUpOff}, {}},
         SeatCase{"OpeningScriptRuns",
                  [](SeatButtons& t) {
                      t.offered({{PAT_PENG, k8B}});
-                     t.script.reset(new StandingScript(&t.table().clientView));
-                     t.table().clientView.script = t.script.get();
+                     t.table().clientView.runScript(true);
                  },
                  {}, {}},
         SeatCase{"GamingException",
@@ -124,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeatCase{"GamingExceptionWithTingOptionsShown",
                  [](SeatButtons& t) {
                      t.tingOffered();
-                     t.table().clientView.tingShown = true;
+                     t.table().clientView.tingOptionsShown = true;
                      t.client->setSessionState(STATE_GAMING_EXCEPTION);
                  },
                  {kHuOff, kGiveUpOff, {3, false, false, 739, 560}}, {}},
@@ -141,9 +109,6 @@ TEST_F(SeatButtons, SixClaimsShowNoneAndWarnEachRebuild) {
     rebuild();
     EXPECT_TRUE(table().options().empty());
     rebuild();
-    EXPECT_EQ(log.text().find("Warning!!!How can you have 5+ options !"),
-              log.text().rfind("Warning!!!How can you have 5+ options !"))
-        << "once per rebuild";
     size_t warnings = 0;
     for (const std::string& line : log.records())
         if (line.find("Warning!!!How can you have 5+ options !") != std::string::npos) ++warnings;
@@ -186,7 +151,7 @@ TEST_F(SeatButtons, BlinkStopsWhenTheButtonNoLongerLeads) {
     EXPECT_TRUE(table().table->getAnimations().count(ting->getBlinkAnimation()));
     table().table->animate(100);
     EXPECT_EQ(ting->getHighlight(), 1);
-    table().clientView.tingShown = true;
+    table().clientView.tingOptionsShown = true;
     rebuild();
     EXPECT_FALSE(ting->getBlinkAnimation()->isRunning());
     EXPECT_EQ(ting->getHighlight(), 0) << "a finished blink ends dark";
@@ -216,8 +181,8 @@ TEST_F(SeatButtons, CancelAutoPlayShowsAndBlinksWhileTheServerPlays) {
 
 TEST_F(SeatButtons, TingStripShowsTheWaitsOfTheHoveredDiscard) {
     tingOffered();
-    table().clientView.tingShown = true;
-    table().clientView.hoveredTile = k2B + 1;  // another copy of the ting discard's kind
+    table().clientView.tingOptionsShown = true;
+    table().clientView.hovered = k2B + 1;  // another copy of the ting discard's kind
     rebuild();
     ASSERT_TRUE(table().tingOptionShown());
     tblTingOption& strip = *table().claims->tingOption();
@@ -226,14 +191,14 @@ TEST_F(SeatButtons, TingStripShowsTheWaitsOfTheHoveredDiscard) {
     EXPECT_EQ(strip.tile(1).getDesc().value, 28);
     EXPECT_FALSE(table().table->getHitObjects().count(&strip)) << "the strip takes no clicks";
 
-    table().clientView.hoveredTile = k3B;
+    table().clientView.hovered = k3B;
     rebuild();
     EXPECT_FALSE(table().tingOptionShown()) << "no ting on that tile";
-    table().clientView.hoveredTile = 0xFFFF;
+    table().clientView.hovered = 0xFFFF;
     rebuild();
     EXPECT_FALSE(table().tingOptionShown());
-    table().clientView.hoveredTile = k2B;
-    table().clientView.tingShown = false;
+    table().clientView.hovered = k2B;
+    table().clientView.tingOptionsShown = false;
     rebuild();
     EXPECT_FALSE(table().tingOptionShown()) << "only while the ting options are shown";
 }
