@@ -33,10 +33,7 @@ SafePtr<vtl::ModuleResource> ScopedTextResources::getModuleResource(const std::s
 
 std::wstring textOf(int32_t id) { return L"#" + std::to_wstring(id); }
 
-std::unique_ptr<MahjongResource> WidgetTest::art_;
-std::unique_ptr<ScopedWidgetArt> WidgetTest::use_;
-
-void WidgetTest::SetUpTestSuite() {
+ScopedTableArt::ScopedTableArt() {
     {
         tabletest::ScopedResourceManager files(tabletest::builtResources());
         art_.reset(new MahjongResource);
@@ -46,17 +43,23 @@ void WidgetTest::SetUpTestSuite() {
     if (TRLoaderNotifier* notifier = art_->notifier())
         if (SafePtr<TRLoaderThread> thread = notifier->thread()) thread->join();
     use_.reset(new ScopedWidgetArt(art_.get()));
-    ASSERT_NE(art_->find(15, 36), nullptr) << "the widgets need the built art description";
+    EXPECT_NE(art_->find(15, 36), nullptr) << "the widgets need the built art description";
 }
 
-void WidgetTest::TearDownTestSuite() {
+ScopedTableArt::~ScopedTableArt() {
     use_.reset();
     art_.reset();
 }
 
+std::unique_ptr<ScopedTableArt> WidgetTest::art_;
+
+void WidgetTest::SetUpTestSuite() { art_.reset(new ScopedTableArt); }
+
+void WidgetTest::TearDownTestSuite() { art_.reset(); }
+
 ImageItem WidgetTest::picture(int type, int subType, int frame, const std::string& name) {
     ImageItem item;
-    EXPECT_TRUE(art_->getDescription(type, subType, frame, item))
+    EXPECT_TRUE(art().getDescription(type, subType, frame, item))
         << "(" << type << "," << subType << "," << frame << ")";
     item.imageName = name;
     return item;

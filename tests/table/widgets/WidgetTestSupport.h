@@ -54,13 +54,28 @@ public:
 // "#<id>", the text the fake string table gives for an id.
 std::wstring textOf(int32_t id);
 
+// The art description of the built resources, the widgets' art while it
+// lives (its loader has finished before the constructor returns).
+class ScopedTableArt {
+public:
+    ScopedTableArt();
+    ~ScopedTableArt();
+    ScopedTableArt(const ScopedTableArt&) = delete;
+    ScopedTableArt& operator=(const ScopedTableArt&) = delete;
+    const MahjongResource& art() const { return *art_; }
+
+private:
+    std::unique_ptr<MahjongResource> art_;
+    std::unique_ptr<ScopedWidgetArt> use_;
+};
+
 // Every widget test: the art of the built resources for the widgets, the
 // texts, a renderer.
 class WidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
-    static const MahjongResource& art() { return *art_; }
+    static const MahjongResource& art() { return art_->art(); }
 
     // The picture the art gives, named, as a widget would take it.
     static ImageItem picture(int type, int subType, int frame, const std::string& name);
@@ -72,8 +87,7 @@ protected:
     CurrentRenderer renderer;
 
 private:
-    static std::unique_ptr<MahjongResource> art_;
-    static std::unique_ptr<ScopedWidgetArt> use_;
+    static std::unique_ptr<ScopedTableArt> art_;
 };
 
 }  // namespace widgettest

@@ -109,8 +109,9 @@ TEST_F(WidgetTest, BlinkHighlightsFrames81To240OfEachPeriod) {
         int advance;
         int highlight;
     };
+    // 80, 81, 240, 241, then round the loop to 81 and 241 again.
     for (const Frame f : {Frame{80, 0}, Frame{1, 1}, Frame{159, 1}, Frame{1, 0}, Frame{160, 1},
-                          Frame{80, 0}}) {
+                          Frame{160, 0}}) {
         blink->advance(f.advance);
         EXPECT_EQ(button.getHighlight(), f.highlight) << "at frame " << blink->getCurrentFrame();
     }
