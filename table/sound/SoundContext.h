@@ -3,6 +3,7 @@
 #include <string>
 
 class ClientAction;
+class MahjongSoundResource;
 class PlayerAction;
 class PlayerInfo;
 class TableClientView;
@@ -20,7 +21,9 @@ class SoundService;
 // a window of one second.
 class SoundContext {
 public:
+    // Plays the module's sound resources.
     explicit SoundContext(TableClientView* view);
+    SoundContext(TableClientView* view, const MahjongSoundResource& sounds);
     // Stops every sound of the table frame.
     ~SoundContext();
     SoundContext(const SoundContext&) = delete;
@@ -50,6 +53,7 @@ private:
     void play(const std::wstring& path);
 
     TableClientView* view_;  // not owned
+    const MahjongSoundResource& sounds_;
     int64_t windowStart_;    // host ticks of the rate-limit window's start
     uint32_t count_ = 0;     // action sounds in that window
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "table/sound/SoundKey.h"
+#include "table/sound/SoundNames.h"
 
 namespace soundgen {
 
@@ -27,13 +28,13 @@ Notes tileVoice(int32_t kind, int32_t gender) {
 // no words but sound won, even, lost or fed.
 Notes actionVoice(int32_t subType, int32_t gender) {
     switch (subType) {
-    case 7:
+    case VOICE_I_WON:
         return {{523, 0.1}, {659, 0.1}, {784, 0.1}, {1046, 0.3, Wave::Bell}};
-    case 8:
+    case VOICE_I_KEPT_MY_CHIPS:
         return {{440, 0.15}, {0, 0.05}, {440, 0.25}};
-    case 9:
+    case VOICE_I_LOST_CHIPS:
         return {{392, 0.15, Wave::Saw}, {330, 0.15, Wave::Saw}, {262, 0.3, Wave::Saw}};
-    case 10:
+    case VOICE_I_FED_THE_WIN:
         return {{311, 0.2, Wave::Square}, {220, 0.35, Wave::Square}};
     default: {
         const double base = semitones(voicePitch(gender), 2 * subType);
@@ -66,27 +67,27 @@ Notes tableTune(int32_t index) {
 
 Notes effect(int32_t subType, int32_t gender) {
     switch (subType) {
-    case 0:  // time is up
+    case EFFECT_TIME_UP:
         return {{220, 0.4, Wave::Square}};
-    case 2:  // automatic play off; waiting for the others' answers
+    case EFFECT_AUTOPLAY_STOPPED:  // and waiting for the others' answers
         return {{880, 0.25, Wave::Sine, 440}};
-    case 3:  // the wall is built
+    case EFFECT_WALL:
         return {{1, 0.03, Wave::Noise}, {0, 0.03}, {1, 0.03, Wave::Noise}, {0, 0.03},
                 {1, 0.03, Wave::Noise}, {0, 0.03}, {1, 0.06, Wave::Noise}};
-    case 4:  // a countdown second
+    case EFFECT_TICK:
         return {{1000, 0.03, Wave::Square}, {0, 0.2}};
-    case 5:  // automatic play on
+    case EFFECT_AUTOPLAY_STARTED:
         return {{440, 0.25, Wave::Sine, 880}};
-    case 6:  // the hand begins
+    case EFFECT_START:
         return {{523, 0.1}, {659, 0.1}, {784, 0.2}};
-    case 7:  // a button
+    case EFFECT_CLICK:
         return {{2000, 0.015, Wave::Square}};
-    case 8:  // the dice roll
+    case EFFECT_DICE:
         return {{1, 0.02, Wave::Noise}, {0, 0.04}, {1, 0.02, Wave::Noise}, {0, 0.06},
                 {1, 0.02, Wave::Noise}, {0, 0.08}, {1, 0.04, Wave::Noise}};
-    case 9:  // a tile laid down
+    case EFFECT_TILES:
         return {{180, 0.12, Wave::Sine, 90, 0.8}, {1, 0.03, Wave::Noise, 0, 0.3}};
-    case 10: {  // a flower replaced, in the player's voice
+    case EFFECT_FLOWER: {
         const double base = gender == SOUND_MALE ? 900 : 1200;
         return {{base, 0.12, Wave::Bell, base * 1.5}, {base * 1.5, 0.2, Wave::Bell}};
     }

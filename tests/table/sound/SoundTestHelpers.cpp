@@ -31,6 +31,13 @@ std::unique_ptr<MahjongSoundResource> loadSounds(const std::string& dir) {
     return sounds;
 }
 
+std::vector<int> levelsOf(const vtl::LogCapture& log, const std::string& piece) {
+    std::vector<int> levels;
+    for (const std::string& record : log.records())
+        if (record.find(piece) != std::string::npos) levels.push_back(std::stoi(record));
+    return levels;
+}
+
 class LogTrigger::Sink : public vtl::LogSink {
 public:
     Sink(std::string piece, std::function<void()> fire) : piece_(std::move(piece)), fire_(std::move(fire)) {}

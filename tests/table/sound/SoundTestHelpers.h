@@ -30,6 +30,9 @@ SafePtr<SRLoaderThread> finishLoading(MahjongSoundResource& sounds);
 // the folder while it loads) and runs the loader to its end.
 std::unique_ptr<MahjongSoundResource> loadSounds(const std::string& dir);
 
+// The level of each record that holds the piece, in order.
+std::vector<int> levelsOf(const vtl::LogCapture& log, const std::string& piece);
+
 // Calls `fire` when a record holding `piece` is written; installed, with
 // the level raised to 7, while it lives.
 class LogTrigger {

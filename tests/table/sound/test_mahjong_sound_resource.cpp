@@ -121,13 +121,9 @@ TEST_F(MahjongSoundResourceTest, MoreVariantsThanTheKeyHoldsAreSkippedWithALogLi
     EXPECT_EQ(picks(*sounds, 0, 3, 1), first16);
     EXPECT_EQ(picks(*sounds, 0, 4, 1), std::set<std::wstring>{path("sound/next.wav")})
         << "the next sub-type keeps its own first variant";
-    int skipped = 0;
-    for (const std::string& r : log.records())
-        if (r.find("Too many variants of sound (0,3,1), skipped: sound/v16.wav") != std::string::npos) {
-            EXPECT_EQ(r.substr(0, 2), "6 ");
-            ++skipped;
-        }
-    EXPECT_EQ(skipped, 1) << log.text();
+    EXPECT_EQ(soundtest::levelsOf(log, "Too many variants of sound (0,3,1), skipped: sound/v16.wav"),
+              std::vector<int>{6})
+        << log.text();
 }
 
 TEST_F(MahjongSoundResourceTest, TileVoicesByKindAndLookupsOutsideTheKeysRanges) {
@@ -164,13 +160,7 @@ TEST_F(MahjongSoundResourceTest, NothingIsReadWhileTheLoaderFillsTheTables) {
     EXPECT_TRUE(sounds.getSoundList().empty()) << "the list is half filled: not shown yet";
     EXPECT_FALSE(sounds.waitUntilLoaded());
     EXPECT_EQ(sleeps, std::vector<int>(100, 200));
-    int warnings = 0;
-    for (const std::string& r : log.records())
-        if (r.find("Warning!!!MahjongSoundResource not initialized!") != std::string::npos) {
-            EXPECT_EQ(r.substr(0, 2), "7 ");
-            ++warnings;
-        }
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(soundtest::levelsOf(log, "Warning!!!MahjongSoundResource not initialized!"), std::vector<int>{7});
 
     sleeps.clear();
     EXPECT_FALSE(sounds.waitUntilLoaded());
@@ -192,13 +182,8 @@ TEST_F(MahjongSoundResourceTest, WithoutTheModulesResourcesNoLoaderStarts) {
     EXPECT_EQ(sounds.notifier(), nullptr) << "no thread";
     EXPECT_FALSE(sounds.isLoaded());
     EXPECT_TRUE(sounds.getItems().empty());
-    int missing = 0;
-    for (const std::string& r : log.records())
-        if (r.find("Cannot find the resource of mahjong!") != std::string::npos) {
-            EXPECT_EQ(r.substr(0, 2), "6 ");
-            ++missing;
-        }
-    EXPECT_EQ(missing, 2) << "reading the description, and preparing the loader";
+    EXPECT_EQ(soundtest::levelsOf(log, "Cannot find the resource of mahjong!"), (std::vector<int>{6, 6}))
+        << "reading the description, and preparing the loader";
     EXPECT_TRUE(log.contains("Begin to prepare reading mahjong sound resource..."));
     EXPECT_FALSE(log.contains("End of prepare reading mahjong sound resource..."));
     EXPECT_FALSE(log.contains("in thread..."));

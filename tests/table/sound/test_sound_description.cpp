@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TableTestHelpers.h"
+#include "SoundTestHelpers.h"
 #include "table/sound/SoundDescriptionReader.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
@@ -39,9 +39,8 @@ TEST_P(SoundItemCase, IsReadOrSkipped) {
         EXPECT_EQ(items[0].gender, c.item.gender);
     }
     if (*c.log) {
-        ASSERT_EQ(log.records().size(), 1u) << log.text();
-        EXPECT_EQ(log.records()[0].substr(0, 2), "6 ");
-        EXPECT_TRUE(log.contains(c.log)) << log.text();
+        EXPECT_EQ(log.records().size(), 1u) << log.text();
+        EXPECT_EQ(soundtest::levelsOf(log, c.log), std::vector<int>{6}) << log.text();
     } else {
         EXPECT_TRUE(log.records().empty()) << log.text();
     }
