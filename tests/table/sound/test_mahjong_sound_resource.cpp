@@ -49,7 +49,7 @@ TEST_F(MahjongSoundResourceTest, ReadsAtLoadResolvesOnItsThreadThenTellsTheGuiTh
                                       {"sound/hu_3.wav", R"(Type="1" SubType="4" Gender="MALE")"},
                                       {"sound/hu_f.wav", R"(Type="1" SubType="4" Gender="Female")"}});
     ScopedResourceManager host(dir.path());
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);  // the loader's lines too
     MahjongSoundResource sounds;
     EXPECT_EQ(sounds.getItems().size(), 4u) << "the description is read at construction";
     SafePtr<SRLoaderThread> thread = finishLoading(sounds);
@@ -113,7 +113,7 @@ TEST_F(MahjongSoundResourceTest, MoreVariantsThanTheKeyHoldsAreSkippedWithALogLi
         entries.push_back({"sound/v" + std::to_string(v) + ".wav", R"(Type="0" SubType="3" Gender="Male")"});
     entries.push_back({"sound/next.wav", R"(Type="0" SubType="4" Gender="Male")"});
     soundtest::writeDescription(dir, entries);
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);  // the loader skips it
     auto sounds = loadSounds(dir.path());
 
     std::set<std::wstring> first16;
@@ -177,7 +177,7 @@ TEST_F(MahjongSoundResourceTest, NothingIsReadWhileTheLoaderFillsTheTables) {
 
 TEST_F(MahjongSoundResourceTest, WithoutTheModulesResourcesNoLoaderStarts) {
     ScopedResourceManager host;  // no resources for the module
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongSoundResource sounds;
     EXPECT_EQ(sounds.notifier(), nullptr) << "no thread";
     EXPECT_FALSE(sounds.isLoaded());
