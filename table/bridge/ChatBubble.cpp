@@ -2,11 +2,10 @@
 
 #include "table/TableClientView.h"
 #include "table/bridge/MovieCall.h"
+#include "table/layout/Seats.h"
 #include "vtl/ResourceManager.h"
 
 namespace {
-
-int relativeSeat(int seat, int bottomSeat) { return (seat - bottomSeat) & 3; }
 
 std::wstring decimal(int value) { return std::to_wstring(value); }
 

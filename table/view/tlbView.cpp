@@ -22,7 +22,7 @@ tlbView::~tlbView() {
     for (auto& builder : builders_) builder.reset();
     animations_.clear();
     hitObjects_.clear();
-    hoveredHandTile_ = nullptr;
+    hoveredTile_ = nullptr;
     cancelAutoPlayButton_ = nullptr;
     std::set<tblObject*> objects;
     objects.swap(objects_);

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "table/bridge/ActionMovieContext.h"
+#include "table/tiles/TileHost.h"
 #include "table/view/TableBuilder.h"
 
 class TableClientView;
 class tblAnimation;
 class tblObject;
+class tblTile;
 
 namespace vtl {
 class IFlashContainer;
@@ -22,11 +24,12 @@ struct FlashCall;
 // round model and session (each builder in its slot); a clean frame only runs
 // the render pass; each frame advances the running animations; each mouse
 // event asks which object lies under the pointer. Objects are made on first
-// need by the builders and kept for the view's life. GUI thread only.
-class tlbView {
+// need by the builders and kept for the view's life. It is the tiles' host.
+// GUI thread only.
+class tlbView : public TileHost {
 public:
     explicit tlbView(TableClientView* view);
-    ~tlbView();
+    ~tlbView() override;
     tlbView(const tlbView&) = delete;
     tlbView& operator=(const tlbView&) = delete;
 
@@ -56,7 +59,7 @@ public:
     TableBuilder* getBuilder(BuilderSlot slot) const;
 
     // What the builders and the scene objects use.
-    TableClientView* getClientView() const { return view_; }
+    TableClientView* getClientView() override { return view_; }
     // The table window's foreground movie, or null.
     vtl::IFlashContainer* getForegroundMovie() const;
     // Takes ownership; the object's owner view becomes this view.
@@ -75,8 +78,8 @@ public:
     const std::set<tblAnimation*>& getAnimations() const { return animations_; }
 
     // The raised hand tile, written by the tile itself (null when none).
-    void setHoveredHandTile(tblObject* tile) { hoveredHandTile_ = tile; }
-    tblObject* getHoveredHandTile() const { return hoveredHandTile_; }
+    tblTile* getHoveredTile() const override { return hoveredTile_; }
+    void setHoveredTile(tblTile* tile) override { hoveredTile_ = tile; }
     // Hit first, even while a script runs.
     void setCancelAutoPlayButton(tblObject* button) { cancelAutoPlayButton_ = button; }
     tblObject* getCancelAutoPlayButton() const { return cancelAutoPlayButton_; }
@@ -94,7 +97,7 @@ private:
     std::set<tblObject*> hitObjects_;
     std::set<tblAnimation*> animations_;
     std::array<std::shared_ptr<TableBuilder>, kBuilderSlotCount> builders_;
-    tblObject* hoveredHandTile_ = nullptr;
+    tblTile* hoveredTile_ = nullptr;
     tblObject* cancelAutoPlayButton_ = nullptr;
     int cachedRoundNumber_ = -1;
     ActionMovieContext actionMovie_;

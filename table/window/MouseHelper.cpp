@@ -2,6 +2,8 @@
 
 #include <wx/event.h>
 
+#include "table/layout/TableMetrics.h"
+#include "table/tiles/tblTile.h"
 #include "table/view/tlbView.h"
 
 tblWindow* MouseHelper::findTarget(int x, int y) const {
@@ -9,8 +11,8 @@ tblWindow* MouseHelper::findTarget(int x, int y) const {
     tblObject* hit = view_->hitTest(x, y);
     // A raised hand tile is drawn above its place: a miss just below the
     // pointer's spot may still be that tile.
-    tblObject* raised = view_->getHoveredHandTile();
-    if (!hit && raised && view_->hitTest(x, y - kHoverRetryOffset) == raised) hit = raised;
+    tblObject* raised = view_->getHoveredTile();
+    if (!hit && raised && view_->hitTest(x, y - tableMetrics().hoverOffset) == raised) hit = raised;
     if (!hit) return nullptr;
     while (tblObject* parent = hit->getParentObject()) hit = parent;
     // Only scene windows take mouse states.

@@ -8,9 +8,6 @@ class wxMouseEvent;
 // through the table view and hands it its mouse states.
 class MouseHelper : public MouseStateDispatcher {
 public:
-    // How far above a miss a raised hand tile is looked for again.
-    static constexpr int kHoverRetryOffset = 10;
-
     void setTableView(tlbView* view) { view_ = view; }
     tlbView* getTableView() const { return view_; }
 

@@ -33,7 +33,7 @@ protected:
     }
 
     tabletest::TableResources resources;
-    tabletest::FakeTableView tableView;
+    tabletest::FakeGameView tableView;
     tabletest::FakeTableWindow window;
     tlbView table{&tableView};
 };

@@ -12,28 +12,28 @@ namespace {
 char g_runningScript;
 }  // namespace
 
-FakeTableView::~FakeTableView() { show(nullptr); }
+FakeGameView::~FakeGameView() { show(nullptr); }
 
-void FakeTableView::show(GameClient* client) {
+void FakeGameView::show(GameClient* client) {
     if (client_) client_->removeView(this);
     client_ = client;
     if (client_) client_->addView(this);
 }
 
-GameModel* FakeTableView::getGameModel() { return client_ ? client_->getGameModel().get() : nullptr; }
+GameModel* FakeGameView::getGameModel() { return client_ ? client_->getGameModel().get() : nullptr; }
 
-SessionInfo* FakeTableView::getSessionInfo() { return client_ ? client_->getSessionInfo().get() : nullptr; }
+SessionInfo* FakeGameView::getSessionInfo() { return client_ ? client_->getSessionInfo().get() : nullptr; }
 
-GameOverRecord* FakeTableView::getGameOverRecord() {
+GameOverRecord* FakeGameView::getGameOverRecord() {
     return client_ ? client_->getGameOverRecord().get() : nullptr;
 }
 
-void FakeTableView::onTableSetCursor(wxSetCursorEvent& event) {
+void FakeGameView::onTableSetCursor(wxSetCursorEvent& event) {
     ++cursorRequests;
     event.SetCursor(wxCursor(wxCURSOR_WAIT));
 }
 
-void FakeTableView::runScript(bool running) {
+void FakeGameView::runScript(bool running) {
     script = running ? reinterpret_cast<Script*>(&g_runningScript) : nullptr;
 }
 

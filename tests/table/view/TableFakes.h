@@ -31,9 +31,9 @@ struct ByName {
 
 // What the table reaches of its graphical view. It is a view of the client
 // it shows, as the game windows' views are.
-class FakeTableView : public vtl::View, public TableClientView {
+class FakeGameView : public vtl::View, public TableClientView {
 public:
-    ~FakeTableView() override;
+    ~FakeGameView() override;
     // Attaches to the client (null detaches).
     void show(GameClient* client);
 

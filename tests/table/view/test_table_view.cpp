@@ -13,7 +13,7 @@
 namespace {
 
 using tabletest::BoxWindow;
-using tabletest::FakeTableView;
+using tabletest::FakeGameView;
 using tabletest::FakeTableWindow;
 using tabletest::Journal;
 using tabletest::PlainBox;
@@ -34,7 +34,7 @@ protected:
 
     CurrentRenderer renderer;
     Journal journal;  // outlives the builders that write into it
-    FakeTableView view;
+    FakeGameView view;
     FakeTableWindow window;
     std::unique_ptr<tlbView> table;
 };

@@ -10,7 +10,7 @@
 namespace {
 
 using tabletest::BoxWindow;
-using tabletest::FakeTableView;
+using tabletest::FakeGameView;
 
 // The user, seated and dealt, declared ting in an earlier round of play.
 class TingLockTest : public InPlayFixture {
@@ -39,7 +39,7 @@ protected:
     }
 
     CurrentRenderer renderer;
-    FakeTableView tableView;
+    FakeGameView tableView;
     std::unique_ptr<tlbView> table;
     BoxWindow* tile = nullptr;
     BoxWindow* cancel = nullptr;

@@ -91,7 +91,7 @@ protected:
     vtl::LogCapture log;
     SafePtr<vtl::ActiveSession> session;
     SafePtr<GameClient> client;
-    tabletest::FakeTableView view;
+    tabletest::FakeGameView view;
     Canvas canvas{kWidth, kHeight};
     wxFrame* window;
     tblTable* table;

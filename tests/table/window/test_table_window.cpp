@@ -6,6 +6,7 @@
 #include "scene/GDIRenderSystem.h"
 #include "scene/Keyframes.h"
 #include "scene/tblAnimation.h"
+#include "table/tiles/tblTile.h"
 #include "table/window/MouseHelper.h"
 #include "vtl/Text.h"
 
@@ -304,6 +305,14 @@ TEST_F(FrameTimer, TheAnimationsAdvanceByTheTimeSinceTheLastStep) {
     EXPECT_EQ(spinner.getCurrentFrame(), (before + 30) % 320);
 }
 
+TEST_F(FrameTimer, AClockSetBackDoesNotRunTheAnimationsBackwards) {
+    tick(0);
+    const int frame = spinner.getCurrentFrame();
+    clock.now -= 500;
+    EXPECT_TRUE(table->tickAnimations());
+    EXPECT_EQ(spinner.getCurrentFrame(), frame);
+}
+
 struct StaleCase {
     const char* name;
     bool byTimer;
@@ -397,13 +406,31 @@ struct RetryCase {
 
 void PrintTo(const RetryCase& c, std::ostream* out) { *out << c.name; }
 
+// A hand tile drawn as a plain box, recording its mouse states.
+class BoxTile : public tblTile {
+public:
+    BoxTile(ItemRect rect, float, const std::string&) : tblTile(TileDesc()), rect_(rect) {}
+    void draw() override {
+        ImageItem item;
+        item.dst = rect_;
+        addImage(item);
+    }
+    void onCreate() override {}
+    void update() override {}
+    void setMouseState(int state) override { states.push_back(state); }
+    std::vector<int> states;
+
+private:
+    ItemRect rect_;
+};
+
 class RaisedTile : public TableWindowTest, public ::testing::WithParamInterface<RetryCase> {};
 
 TEST_P(RaisedTile, IsStillHitJustBelowItsPlace) {
     init();
-    BoxWindow* tile = addBox({100, 100, 150, 150});
+    BoxTile* tile = addBox<BoxTile>({100, 100, 150, 150});
     BoxWindow* other = GetParam().otherBelow ? addBox({100, 152, 150, 170}) : nullptr;
-    if (GetParam().raised) table->getTableView()->setHoveredHandTile(tile);
+    if (GetParam().raised) table->getTableView()->setHoveredTile(tile);
     frame();
     mouse(wxEVT_MOTION, 120, GetParam().y);
     const std::string hit = !tile->states.empty() ? "tile" : other && !other->states.empty() ? "other" : "none";
