@@ -50,7 +50,7 @@ public:
     std::vector<ShownOption> options() const;
     bool tingOptionShown() const;
 
-    tabletest::FakeTableView clientView;
+    tabletest::FakeGameView clientView;
     std::unique_ptr<tlbView> table;
     std::shared_ptr<HandButtonsBuilder> hand;
     std::shared_ptr<ActionButtonsBuilder> action;

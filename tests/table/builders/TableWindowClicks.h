@@ -63,7 +63,7 @@ public:
         table_->GetEventHandler()->ProcessEvent(event);
     }
 
-    tabletest::FakeTableView view;
+    tabletest::FakeGameView view;
 
 private:
     static std::unique_ptr<widgettest::ScopedTableArt> art_;

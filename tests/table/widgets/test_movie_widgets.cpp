@@ -56,7 +56,7 @@ protected:
     AdvertUI ui;
     tabletest::InfoOverride urls{"GlobalUI", &ui};
     tabletest::FakeTableWindow window;
-    tabletest::FakeTableView view;
+    tabletest::FakeGameView view;
     tlbView table{&view};
 };
 
