@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "ObserverFixture.h"
 #include "SeatButtons.h"
 #include "table/widgets/tblOption.h"
 #include "table/widgets/tblTingOption.h"
@@ -204,3 +205,22 @@ TEST_F(SeatButtons, TingStripShowsTheWaitsOfTheHoveredDiscard) {
 }
 
 }  // namespace
+
+// An observer sees the round but has no buttons or claims of it.
+class ObserverButtons : public WithButtonTable<ObserverFixture> {
+protected:
+    GameModel& model() { return *client->getGameModel(); }
+};
+
+TEST_F(ObserverButtons, ObserverInPlayHasNoButtons) {
+    start(STATE_GAME_INIT);
+    ASSERT_EQ(deliver("deal"), 1);
+    ASSERT_EQ(client->getStateId(), STATE_GAMING);
+    model().getPlayerStatus(0)->AP = 1;
+    rebuild();
+    EXPECT_TRUE(table().handButtons().empty());
+    EXPECT_TRUE(table().options().empty());
+    EXPECT_FALSE(table().cancelShown());
+    EXPECT_TRUE(table().actionButtons().empty());
+    EXPECT_TRUE(table().table->getObjects().empty()) << "nothing was even made";
+}
