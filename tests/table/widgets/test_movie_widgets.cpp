@@ -10,7 +10,7 @@
 #include "table/widgets/InfoPanels.h"
 #include "table/widgets/WidgetContext.h"
 #include "table/widgets/tblPlayerInfo2.h"
-#include "table/widgets/tblShaZhi.h"
+#include "table/widgets/tblClock.h"
 #include "vtl/GlobalUI.h"
 
 namespace {
