@@ -106,37 +106,39 @@ bool SoundContext::takeActionSlot() {
     return true;
 }
 
+void SoundContext::playLastAction() {
+    GameModel* model = view_->getGameModel();
+    SessionInfo* info = view_->getSessionInfo();
+    if (!model || !info) return;
+    const PlayerActionPtr action = model->getLastAction();  // held while it speaks
+    if (action) playActionSound(*action, info->getPlayer(action->getSeat()).get());
+}
+
+void SoundContext::playSeatCountdown(uint32_t flags) {
+    GameClient* client = view_->getGameClient();
+    if (!client || !isSeatKind(sessionKind(*client))) return;
+    if (!(flags & GM_UPDATE_TIMERS)) {
+        const CountdownFigures clock = stateCountdown(*client);
+        playCountdown(clock.total, clock.left);
+        return;
+    }
+    // The round's clock counts for the user only while the user is to act.
+    CountdownFigures clock;
+    GameModel* model = view_->getGameModel();
+    const PlayerStatusPtr active = model ? model->getActivePlayerStatus() : PlayerStatusPtr();
+    if (active && active->seat == view_->getMySeat()) {
+        clock.total = active->timerStart;
+        clock.left = active->Timer;
+    }
+    playCountdown(clock.total, clock.left);
+}
+
 void SoundContext::update(uint32_t flags) {
     if (!view_ || !view_->isSoundEnabled()) return;
-    GameClient* client = view_->getGameClient();
-    if ((flags & GM_UPDATE_STEP) && takeActionSlot()) {
-        GameModel* model = view_->getGameModel();
-        SessionInfo* info = view_->getSessionInfo();
-        if (model && info) {
-            const PlayerActionPtr action = model->getLastAction();  // held while it speaks
-            if (action) {
-                playActionSound(*action, info->getPlayer(action->getSeat()).get());
-            }
-        }
-    }
+    if ((flags & GM_UPDATE_STEP) && takeActionSlot()) playLastAction();
     if (flags & UPDATE_SCRIPT_STEP) playScriptSound();
-    if (flags & GM_UPDATE_TIMERS) {
-        if (client && isSeatKind(sessionKind(*client))) {
-            CountdownFigures clock;
-            GameModel* model = view_->getGameModel();
-            const PlayerStatusPtr active = model ? model->getActivePlayerStatus() : PlayerStatusPtr();
-            if (active && active->seat == view_->getMySeat()) {
-                clock.total = active->timerStart;
-                clock.left = active->Timer;
-            }
-            playCountdown(clock.total, clock.left);
-        }
-    } else if (flags & UPDATE_TICK) {
-        if (client && isSeatKind(sessionKind(*client))) {
-            const CountdownFigures clock = stateCountdown(*client);
-            playCountdown(clock.total, clock.left);
-        }
-    }
+    if (flags & (GM_UPDATE_TIMERS | UPDATE_TICK)) playSeatCountdown(flags);
+    GameClient* client = view_->getGameClient();
     if ((flags & UPDATE_CLIENT_ACTION) && client) {
         const ClientActionPtr action = client->getClientAction();
         if (action) playClientActionSound(*action);

@@ -39,6 +39,10 @@ public:
 
 private:
     bool takeActionSlot();
+    void playLastAction();
+    // The round's clock of the user (GM_UPDATE_TIMERS), else the current
+    // state's countdown.
+    void playSeatCountdown(uint32_t flags);
     void playActionSound(const PlayerAction& action, const PlayerInfo* player);
     void playScriptSound();
     void playCountdown(int32_t total, int32_t left);

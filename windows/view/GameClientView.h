@@ -27,6 +27,9 @@ class TimeoutAction;
 class TingOptionWindow;
 class TitlePanelLink;
 class wxCommandEvent;
+class wxPoint;
+class wxSize;
+class wxString;
 class wxWindowDestroyEvent;
 
 // The graphical view of one game client. The game manager makes one of the
@@ -189,6 +192,11 @@ private:
     // Watches the destroy event of a window the view made.
     void watchDestruction(wxWindow* window);
     void destroyMahjongFrame();
+    using RegisterFrameMaker = wxWindow* (*)(GameClientView&, wxWindow*, int, const wxString&,
+                                             const wxPoint&, const wxSize&, long);
+    // A buy-in window: shown or hidden, made on its first show.
+    void showRegisterFrame(bool show, wxWindow*& frame, RegisterFrameMaker make, int width,
+                           int height, const char* what, bool& warned);
     static void destroyTopLevel(wxWindow*& window);
 
     uint32_t dirtyFlags_ = 0;

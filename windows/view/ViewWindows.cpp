@@ -47,32 +47,30 @@ void GameClientView::showMahjongFrame(bool show) {
     if (mahjongFrame_) mahjongFrame_->Show(true);
 }
 
-void GameClientView::showPublicGameRegisterFrame(bool show) {
-    if (publicGameRegisterFrame_) {
-        publicGameRegisterFrame_->Show(show);
+void GameClientView::showRegisterFrame(bool show, wxWindow*& frame, RegisterFrameMaker make,
+                                       int width, int height, const char* what, bool& warned) {
+    if (frame) {
+        frame->Show(show);
         return;
     }
     if (!show) return;
-    publicGameRegisterFrame_ = makePublicGameRegisterFrame(
-        *this, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 320), kRegisterFrameStyle);
+    frame = make(*this, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, height),
+                 kRegisterFrameStyle);
+    if (!frame) return warnNothingMade(what, warned);
+    watchDestruction(frame);
+    frame->Show(true);
+}
+
+void GameClientView::showPublicGameRegisterFrame(bool show) {
     static bool warned = false;
-    if (!publicGameRegisterFrame_) return warnNothingMade("ring-game buy-in", warned);
-    watchDestruction(publicGameRegisterFrame_);
-    publicGameRegisterFrame_->Show(true);
+    showRegisterFrame(show, publicGameRegisterFrame_, makePublicGameRegisterFrame, 420, 320,
+                      "ring-game buy-in", warned);
 }
 
 void GameClientView::showTournamentRegisterFrame(bool show) {
-    if (tournamentRegisterFrame_) {
-        tournamentRegisterFrame_->Show(show);
-        return;
-    }
-    if (!show) return;
-    tournamentRegisterFrame_ = makeTournamentRegisterFrame(
-        *this, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 470), kRegisterFrameStyle);
     static bool warned = false;
-    if (!tournamentRegisterFrame_) return warnNothingMade("tournament buy-in", warned);
-    watchDestruction(tournamentRegisterFrame_);
-    tournamentRegisterFrame_->Show(true);
+    showRegisterFrame(show, tournamentRegisterFrame_, makeTournamentRegisterFrame, 420, 470,
+                      "tournament buy-in", warned);
 }
 
 void GameClientView::showTingOptionFrame(bool show) {

@@ -157,6 +157,19 @@ TEST_F(StateCountdowns, TheRebuyQuestionTicksForTheSeatsThatWait) {
     EXPECT_EQ(seconds(6), std::vector<Calls>(6, kNoTick));
 }
 
+// Both at once: the round's clock is the one heard.
+TEST_F(StateCountdowns, TheRoundsClockComesBeforeTheStates) {
+    start(kRing, STATE_BUY_IN);  // 30 seconds left: no tick
+    dealRound();
+    view.mySeat = 0;
+    model->getActivePlayerStatus()->timerStart = 15;
+    model->getActivePlayerStatus()->Timer = 2;
+    context->update(GM_UPDATE_TIMERS | UPDATE_TICK);
+    EXPECT_EQ(take(), kTick);
+    context->update(UPDATE_TICK);
+    EXPECT_EQ(take(), kNoTick);
+}
+
 TEST_F(StateCountdowns, AnObserverHearsNoCountdown) {
     start(vtl::ActiveSession::RingObserver, STATE_REQUEST_OBSERVE);
     context->update(UPDATE_TICK);

@@ -15,6 +15,7 @@
 #include "session/ring/RingActions.h"
 #include "session/tournament/TourInfoListAction.h"
 #include "session/tournament/TournamentGameClient.h"
+#include "windows/text/MessageComposer.h"
 
 namespace {
 
@@ -407,6 +408,57 @@ TEST_F(AutoPlayTimerTest, ANewGameStartsItTenSecondsLaterForSeatZeroOnly) {
     client->setSessionInfo(sessionInfo(1));
     hand(new NewGameAction(0));
     EXPECT_FALSE(view.getAutoPlayTimer().isRunning());
+}
+
+}  // namespace
+
+namespace {
+
+using windowstest::ViewFixture;
+
+class SoundAndTitleTest : public ViewFixture {
+protected:
+    SoundAndTitleTest() {
+        client->setSessionInfo(sessionInfo());
+        attach(view);
+    }
+};
+
+TEST_F(SoundAndTitleTest, EveryUpdateReachesTheSoundContext) {
+    // The sound context allows four action sounds a second and says so when
+    // it drops the fifth: the five steps all reached it.
+    for (int i = 0; i < 4; ++i) client->update(GM_UPDATE_STEP);
+    EXPECT_FALSE(log.contains("Too many sound in 1 second"));
+    client->update(GM_UPDATE_STEP);
+    EXPECT_TRUE(log.contains("Too many sound in 1 second"));
+}
+
+TEST_F(SoundAndTitleTest, TheRebuyListGoesToTheTitlePanel) {
+    SafePtr<TourInfoListAction> list(new TourInfoListAction);
+    list->listA.resize(1);
+    list->listA[0].text = L"<dan>";
+    list->listA[0].value = 2;
+    buildInfosXml(list.get(), client.get(), &view);
+    EXPECT_EQ(std::vector<std::wstring>{L"<infos><fuhuo name=\"&lt;dan&gt;\" units=\"2\"/></infos>"},
+              titlePanel.infos);
+    view.setTitlePanel(nullptr);
+    buildInfosXml(list.get(), client.get(), &view);  // no panel: nothing
+    buildInfosXml(list.get(), client.get(), nullptr);
+    EXPECT_EQ(1u, titlePanel.infos.size());
+}
+
+// A view that declines its client leaves it again at once.
+class DecliningView : public windowstest::HeadlessPlayerView {
+public:
+    bool canAttach() override { return false; }
+};
+
+TEST_F(SoundAndTitleTest, AViewThatCannotAttachLeavesItsClient) {
+    DecliningView declining;
+    client->addView(&declining);
+    EXPECT_FALSE(client->hasView(&declining));
+    EXPECT_EQ(nullptr, declining.getGameClient());
+    EXPECT_EQ(0u, declining.getDirtyFlags());  // no update reached it
 }
 
 }  // namespace
