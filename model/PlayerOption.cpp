@@ -31,9 +31,9 @@ SafePtr<TingOption> TingOption::fromMessage(const vtl::Record& record) {
     std::vector<int16_t> fan = in.int16List(3);
     const size_t complete = std::min({waits.size(), flags.size(), fan.size()});
     if (waits.size() != complete || flags.size() != complete || fan.size() != complete) {
-        vtl::Log(7) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
-                    << " has " << waits.size() << " waits, " << flags.size() << " flags and "
-                    << fan.size() << " FAN values; " << complete << " kept";
+        VTL_LOG(7) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
+                   << " has " << waits.size() << " waits, " << flags.size() << " flags and "
+                   << fan.size() << " FAN values; " << complete << " kept";
         waits.resize(complete);
         flags.resize(complete);
         fan.resize(complete);

@@ -74,7 +74,7 @@ void GameLogView::openLog(const NewGameAction& action) {
     fileName_ = chooseFileName(getGameLogDir(), gameID_);
     file_.open(fileName_, std::ios::out | std::ios::trunc);
     if (!file_.is_open()) {
-        vtl::Log(6) << "Cannot open game log " << fileName_;
+        VTL_LOG(6) << "Cannot open game log " << fileName_;
         gameID_ = -1;
         return;
     }

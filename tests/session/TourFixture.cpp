@@ -157,6 +157,8 @@ SafePtr<SessionInfo> TourFixture::seatedInfo(int64_t sessionId, int64_t base, in
     return info;
 }
 
-void TourFixture::beforeCase(const ExpectedNotice&) { client->setTourAction(SafePtr<TourAction>()); }
+void TourFixture::beforeCase(const ExpectedNotice&) {
+    client->setTourAction(SafePtr<TourAction>());
+}
 
 void TourFixture::afterCase(const ExpectedNotice& notice) { EXPECT_EQ(noticeType(), notice.type); }
