@@ -51,6 +51,11 @@ TEST(FanNameTableInstance, ModulesTableNamesAllEightyOneFans) {
     EXPECT_EQ(L"Big Four Winds", table.getName(1));
     EXPECT_EQ(L"Seven Pairs", table.getName(19));
     EXPECT_EQ(L"Chicken Hand", table.getName(43));
+    // The six-fan block, in the official table's order.
+    const wchar_t* const sixFans[] = {L"All Pungs", L"Half Flush", L"Mixed Shifted Chows",
+                                      L"All Types", L"Melded Hand", L"Two Concealed Kongs"};
+    for (uint16_t id = 48; id <= 53; ++id) EXPECT_EQ(sixFans[id - 48], table.getName(id)) << id;
+    EXPECT_EQ(L"Two Dragon Pungs", table.getName(54));
     EXPECT_EQ(L"Self-Drawn", table.getName(80));
     EXPECT_EQ(L"Flower Tiles", table.getName(81));  // an id equal to the entry count
     EXPECT_EQ(L"", table.getName(0));
