@@ -1,40 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TempFolder.h"
 #include "vtl/NewFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class NewFileTest : public ::testing::Test {
 protected:
-    NewFileTest() {
-        char pattern[] = "/tmp/newfile-XXXXXX";
-        dir = mkdtemp(pattern);
-        std::ofstream(dir / "outside.txt") << "outside";
-    }
-    ~NewFileTest() override { fs::remove_all(dir); }
+    NewFileTest() { std::ofstream(dir.at("outside.txt")) << "outside"; }
 
-    std::string at(const std::string& name) const { return (dir / name).string(); }
+    std::string at(const std::string& name) const { return dir.at(name); }
 
-    fs::path dir;
+    TempFolder dir{"newfile"};
 };
 
 TEST_F(NewFileTest, CreatesAFileAndWritesStraightThrough) {
@@ -109,7 +96,7 @@ TEST_F(NewFileTest, RecoverFileTakesTheFirstFreeNameWhateverHoldsTheOthers) {
     ASSERT_EQ(symlink(at("outside.txt").c_str(), at("host.log").c_str()), 0);
     ASSERT_EQ(mkfifo(at("host_recover.log").c_str(), 0644), 0);
     vtl::NewFile file;
-    ASSERT_TRUE(vtl::createRecoverFile(file, dir.string(), "host", ".log"));
+    ASSERT_TRUE(vtl::createRecoverFile(file, dir.path().string(), "host", ".log"));
     EXPECT_EQ(file.path(), at("host_recover1.log"));
     EXPECT_TRUE(file.write("record\n"));
     EXPECT_EQ(readFile(at("host_recover1.log")), "record\n");
@@ -117,7 +104,7 @@ TEST_F(NewFileTest, RecoverFileTakesTheFirstFreeNameWhateverHoldsTheOthers) {
 
     // A second file of the same stem goes on to the next name.
     vtl::NewFile second;
-    ASSERT_TRUE(vtl::createRecoverFile(second, dir.string(), "host", ".log"));
+    ASSERT_TRUE(vtl::createRecoverFile(second, dir.path().string(), "host", ".log"));
     EXPECT_EQ(second.path(), at("host_recover2.log"));
 }
 

@@ -4,40 +4,31 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "HostLog.h"
+#include "TempFolder.h"
 #include "vtl/Registry.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class HostLogFiles : public ::testing::Test {
 protected:
     HostLogFiles() {
-        char pattern[] = "/tmp/hostlog-XXXXXX";
-        dir = mkdtemp(pattern);
         std::ofstream(dir / "outside.txt") << "outside";
         previousUser_ = vtl::Registry::instance().getString(devhost::kRegistryUserKey);
     }
     ~HostLogFiles() override {
         vtl::Registry::instance().setString(devhost::kRegistryUserKey, previousUser_);
-        fs::remove_all(dir);
     }
 
-    fs::path dir;
+    TempFolder folder{"hostlog"};
+    const fs::path& dir = folder.path();
 
 private:
     std::string previousUser_;
