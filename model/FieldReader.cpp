@@ -95,6 +95,13 @@ std::vector<int64_t> FieldReader::int64List(int index) const {
     return out;
 }
 
+bool checkListFits(const char* what, size_t have, size_t most) {
+    if (have <= most) return true;
+    VTL_LOG(7) << "Warning!!!" << what << " holds " << have << " entries, at most " << most
+               << " can be; refused";
+    return false;
+}
+
 bool checkListLength(const std::string& what, size_t have, size_t need) {
     if (have >= need) return true;
     VTL_LOG(7) << "Warning!!!" << what << " holds " << have << " entries, " << need

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "model/FieldReader.h"
 #include "vtl/Log.h"
 
 namespace {
@@ -54,6 +55,10 @@ SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& 
         VTL_LOG(7) << "Warning!!!" << "Invalid arguments! NULL tiles or flags!";
         return SafePtr<Hand>();
     }
+    if (!checkListFits("hand tile list", tiles.size(), kMaxListedTiles) ||
+        !checkListFits("hand flower list", flowers.size(), kMaxFlowers) ||
+        !checkListFits("hand discard list", discards.size(), kMaxDiscards))
+        return SafePtr<Hand>();
     if (tiles.size() != flags.size()) {
         VTL_LOG(7) << "Warning!!!" << "Invalid arguments! length of flags and tiles do not match!";
         return SafePtr<Hand>();
