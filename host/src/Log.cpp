@@ -119,16 +119,27 @@ Log& Log::operator<<(const wchar_t* value) {
 
 class LogCapture::Sink : public LogSink {
 public:
-    void write(int, const std::string&, const std::string& line) override {
+    Sink(LogCapture::Threads threads, std::shared_ptr<LogSink> previous)
+        : owner(std::this_thread::get_id()), threads(threads), previous(std::move(previous)) {}
+    void write(int level, const std::string& tag, const std::string& line) override {
+        // Another thread's record (a loader thread started at load) is not the
+        // capturing test's: it goes where it went before.
+        if (threads == LogCapture::ThisThread && std::this_thread::get_id() != owner) {
+            if (previous) previous->write(level, tag, line);
+            return;
+        }
         std::lock_guard<std::mutex> lock(mutex);
         records.push_back(line);
     }
+    std::thread::id owner;
+    LogCapture::Threads threads;
+    std::shared_ptr<LogSink> previous;
     std::mutex mutex;
     std::vector<std::string> records;
 };
 
-LogCapture::LogCapture(int level)
-    : sink_(std::make_shared<Sink>()), previous_(logSink()), savedLevel_(g_level) {
+LogCapture::LogCapture(int level, Threads threads)
+    : sink_(std::make_shared<Sink>(threads, logSink())), previous_(logSink()), savedLevel_(g_level) {
     g_level = level;
     setLogSink(sink_);
 }

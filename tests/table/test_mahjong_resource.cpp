@@ -40,7 +40,7 @@ protected:
 
 TEST_F(MahjongResourceTest, LoadsTheSheetsAndFontsThenTellsTheGuiThread) {
     ScopedResourceManager host(builtResources());
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
     ASSERT_NE(art.find(0, 4), nullptr) << "the description is read at construction";
     SafePtr<TRLoaderThread> thread = finishLoading(art);
@@ -89,7 +89,7 @@ TEST_F(MahjongResourceTest, FlagIsSetLastAndAViewThatGivesUpRunsWithoutTheArt) {
     ScopedResourceManager host(builtResources(), [&gate](const std::string& name) {
         if (name == "3D_02.tif") gate.arriveAndWait();
     });
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
     gate.waitForArrival();
 
@@ -116,7 +116,7 @@ TEST_F(MahjongResourceTest, FlagIsSetLastAndAViewThatGivesUpRunsWithoutTheArt) {
 
 TEST_F(MahjongResourceTest, WithoutResourcesTheModuleRunsWithoutArt) {
     ScopedResourceManager host;  // no resources for the module
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
     SafePtr<TRLoaderThread> thread = finishLoading(art);
     EXPECT_FALSE(art.isLoaded());
@@ -151,7 +151,7 @@ TEST_F(MahjongResourceTest, MissingOrBrokenDescriptionLeavesTheListEmpty) {
                           Case{broken.path(), "Cannot open the resourceinfofile of mahjong, filename = " +
                                                   brokenPath}}) {
         ScopedResourceManager host(c.dir);
-        vtl::LogCapture log;
+        vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
         MahjongResource art;
         finishLoading(art);
         EXPECT_TRUE(art.descriptions().list().empty());
@@ -168,7 +168,7 @@ TEST_F(MahjongResourceTest, UndecodableSheetsAreCachedEmpty) {
     dir.write("3D_01.tif", "not a picture");
     dir.write("3D_02.tif", "");
     ScopedResourceManager host(dir.path());
-    vtl::LogCapture log;
+    vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
     finishLoading(art);
     EXPECT_TRUE(log.contains("Cannot load image file " + dir.path() + "/3D_01.tif")) << log.text();
@@ -188,7 +188,7 @@ TEST_F(MahjongResourceTest, WaitLooksUntilTheFlagIsUp) {
         sleeps.clear();
         int looks = 0;
         ResourceWaiter waiter("Something not initialized!");
-        vtl::LogCapture log;
+        vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
         EXPECT_EQ(waiter.wait([&] { return looks++ >= c.looksUntilLoaded; }), c.result);
         EXPECT_EQ(sleeps.size(), c.sleeps) << c.looksUntilLoaded;
         EXPECT_EQ(log.contains("Warning!!!Something not initialized!"), !c.result);

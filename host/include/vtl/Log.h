@@ -75,7 +75,10 @@ std::string escapeForLog(const std::string& text);
 // Raises g_level to `level` meanwhile and restores both at the end.
 class LogCapture {
 public:
-    explicit LogCapture(int level = 7);
+    // ThisThread: only the records of the thread that made the capture (the
+    // others go on to the sink before it); AllThreads: every record.
+    enum Threads { ThisThread, AllThreads };
+    explicit LogCapture(int level = 7, Threads threads = ThisThread);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
