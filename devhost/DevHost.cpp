@@ -20,6 +20,9 @@ const int kHostObjectIds[] = {vtl::kServiceManager, vtl::kConnectionManager,
                               vtl::kModuleRegistry, vtl::kEventDispatcher,
                               vtl::kInfoManager,    vtl::kResourceManager};
 
+// The module's entry that tells what its game clients hand their views.
+const char* const kWatchEntry = "mahjong_watch_clients";
+
 std::string defaultLogDir() {
     std::error_code ec;
     std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
@@ -96,8 +99,8 @@ bool DevHost::start(std::string& error) {
 
 std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
     const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
-    PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_,
-                          *loader_.module(), std::move(click), {}};
+    PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_, lobby_, *ui_,
+                          *loader_.module(), std::move(click), {}, {}};
     // The module's entry for the user's scripted actions, when it has one.
     using ActEntry = int (*)(const void*, const char*, char*, size_t);
     if (auto entry = reinterpret_cast<ActEntry>(loader_.symbol("mahjong_scripted_action")))
@@ -107,7 +110,20 @@ std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
             why = reason;
             return result;
         };
+    if (WatchEntry entry = watchEntry())
+        context.watch = [entry, this] { entry(&DevHost::tellClientLine, this); };
     return std::make_unique<ScenarioPlayer>(scenario, std::move(context));
+}
+
+DevHost::WatchEntry DevHost::watchEntry() const {
+    return reinterpret_cast<WatchEntry>(loader_.symbol(kWatchEntry));
+}
+
+void DevHost::tellClientLine(void* host, const void* session, const char* line) {
+    auto* self = static_cast<DevHost*>(host);
+    const std::string name = self->sessions_.nameOf(static_cast<const vtl::ActiveSession*>(session));
+    self->reporter_.line("session " + (name.empty() ? std::string("(unknown)") : name) + ": " +
+                         (line ? line : ""));
 }
 
 void DevHost::reportOpenItems() const {
@@ -116,6 +132,8 @@ void DevHost::reportOpenItems() const {
 }
 
 bool DevHost::unloadModule() {
+    // What the module tears down is no longer part of the run's account.
+    if (WatchEntry entry = watchEntry()) entry(nullptr, nullptr);
     dispatcher_.setModule(nullptr);
     loader_.unload();
     vtl::runPending();

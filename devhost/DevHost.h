@@ -49,6 +49,13 @@ public:
     bool unloadModule();
 
 private:
+    // What the module tells of a session's game client: one printed line.
+    using ClientLineSink = void (*)(void* host, const void* session, const char* line);
+    static void tellClientLine(void* host, const void* session, const char* line);
+    // The module's entry that starts (a sink) or stops (null) the telling;
+    // null when the module has none.
+    using WatchEntry = void (*)(ClientLineSink sink, void* host);
+    WatchEntry watchEntry() const;
     void stop();
     bool prepareFolders(std::string& error);
 

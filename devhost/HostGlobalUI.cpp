@@ -81,6 +81,27 @@ void HostGlobalUI::showMessageBox(wxWindow* parent, const std::wstring& text,
         dialog->Show();
     }
     boxes_[id] = std::move(box);
+    if (answers_.empty()) return;
+    const Answer given = answers_.front();
+    answers_.pop_front();
+    if (given.value == kLeaveToTimeout) {
+        reporter_.line("message box " + std::to_string(id) + " left to its time-out (" +
+                       given.origin + ")" + (seconds >= 0 ? "" : ": it has none"));
+        return;
+    }
+    reporter_.line("message box " + std::to_string(id) + " to be answered " +
+                   std::to_string(given.value) + " (" + given.origin + ")");
+    answerLater(given.value);
+}
+
+void HostGlobalUI::answerNextBox(int answer, const std::string& origin) {
+    answers_.push_back({answer, origin});
+}
+
+std::vector<std::string> HostGlobalUI::unusedAnswers() const {
+    std::vector<std::string> origins;
+    for (const auto& a : answers_) origins.push_back(a.origin);
+    return origins;
 }
 
 void HostGlobalUI::answer(int id, int answer) {
@@ -95,6 +116,7 @@ void HostGlobalUI::answer(int id, int answer) {
 }
 
 void HostGlobalUI::openPage(const std::wstring& key) {
+    pages_.push_back(key);
     std::wstring url;
     getUrl(url, key);
     reporter_.line("page \"" + vtl::toAnsi(key) + "\"" +

@@ -22,28 +22,42 @@ HostLobbyInfo::HostLobbyInfo() : systemMessages_(new vtl::SystemMessageModel) {}
 
 SafePtr<vtl::GameTypeRecord> HostLobbyInfo::gameTypeFor(int32_t gameTypeId,
                                                         const std::wstring& server) {
-    return kept(gameTypes_, gameTypeId, [&] {
-        SafePtr<vtl::GameTypeRecord> record(new vtl::GameTypeRecord);
-        record->setGameTypeID(gameTypeId);
-        record->setServerAddress(server);
-        record->setObserveServerAddress(server);
-        return record;
+    SafePtr<vtl::GameTypeRecord> record = kept(gameTypes_, gameTypeId, [&] {
+        SafePtr<vtl::GameTypeRecord> made(new vtl::GameTypeRecord);
+        made->setGameTypeID(gameTypeId);
+        return made;
     });
+    // A record the scenario set up before a session named its server.
+    if (record->getServerAddress().empty()) record->setServerAddress(server);
+    if (record->getObserveServerAddress().empty()) record->setObserveServerAddress(server);
+    return record;
 }
 
 SafePtr<vtl::TournamentRecord> HostLobbyInfo::tournamentFor(
     int32_t tourId, int32_t seriesId, const std::wstring& server,
     const SafePtr<vtl::GameTypeRecord>& gameType) {
     auto make = [&] {
-        SafePtr<vtl::TournamentRecord> record(new vtl::TournamentRecord);
-        record->setTourID(tourId);
-        record->setSeriesID(seriesId);
-        record->setServerAddress(server);
-        record->setObserveServerAddress(server);
-        record->setGameTypeRecord(gameType);
-        return record;
+        SafePtr<vtl::TournamentRecord> made(new vtl::TournamentRecord);
+        made->setTourID(tourId);
+        made->setSeriesID(seriesId);
+        return made;
     };
-    return tourId > 0 ? kept(tournaments_, tourId, make) : kept(series_, seriesId, make);
+    SafePtr<vtl::TournamentRecord> record =
+        tourId > 0 ? kept(tournaments_, tourId, make) : kept(series_, seriesId, make);
+    if (record->getServerAddress().empty()) record->setServerAddress(server);
+    if (record->getObserveServerAddress().empty()) record->setObserveServerAddress(server);
+    if (!record->getGameTypeRecord()) record->setGameTypeRecord(gameType);
+    return record;
+}
+
+void HostLobbyInfo::setTournamentStatus(int32_t tourId, int32_t seriesId, uint8_t status) {
+    SafePtr<vtl::TournamentInfoModel> info =
+        tourId > 0 ? getTournamentInfo(tourId) : getSeriesInfo(seriesId, 2);
+    SafePtr<vtl::TournamentState> state = info->getState();
+    state->setStage(status);
+    if (state->getId() < 1) state->setId(tourId > 0 ? tourId : seriesId);
+    state->update(0);
+    info->update(0);
 }
 
 SafePtr<vtl::GameTypeRecord> HostLobbyInfo::getGameType(int32_t gameTypeId) {
@@ -85,12 +99,14 @@ SafePtr<vtl::TournamentRecord> HostLobbyInfo::getTournamentBySeries(int32_t seri
 
 SafePtr<vtl::TournamentInfoModel> HostLobbyInfo::infoModel(
     InfoModels& cache, int32_t id, const SafePtr<vtl::TournamentRecord>& record) {
-    return kept(cache, id, [&] {
-        SafePtr<vtl::TournamentInfoModel> info(new vtl::TournamentInfoModel);
-        info->setRecord(record);
-        info->setState(SafePtr<vtl::TournamentState>(new vtl::TournamentState));
-        return info;
+    SafePtr<vtl::TournamentInfoModel> info = kept(cache, id, [&] {
+        SafePtr<vtl::TournamentInfoModel> made(new vtl::TournamentInfoModel);
+        made->setState(SafePtr<vtl::TournamentState>(new vtl::TournamentState));
+        return made;
     });
+    // The record may be made after the information was first asked for.
+    if (!info->getRecord()) info->setRecord(record);
+    return info;
 }
 
 SafePtr<vtl::TournamentInfoModel> HostLobbyInfo::getTournamentInfo(int32_t tourId) {

@@ -14,12 +14,18 @@ class HostLobbyInfo : public vtl::LobbyInfo {
 public:
     HostLobbyInfo();
 
-    // The record of a game type, made on first use with that server address.
+    // The record of a game type, made on first use; it takes the server
+    // address (also as observation server) while it has none.
     SafePtr<vtl::GameTypeRecord> gameTypeFor(int32_t gameTypeId, const std::wstring& server);
-    // The record of a tournament (of a series when tourId is 0 or less).
+    // The record of a tournament (of a series when tourId is 0 or less); it
+    // takes the server address and the game type while it has none.
     SafePtr<vtl::TournamentRecord> tournamentFor(int32_t tourId, int32_t seriesId,
                                                  const std::wstring& server,
                                                  const SafePtr<vtl::GameTypeRecord>& gameType);
+    // Sets the status byte of the information of the tournament (of the
+    // series when tourId is 0 or less), which then has a state, and tells the
+    // views of its state record and of the information itself.
+    void setTournamentStatus(int32_t tourId, int32_t seriesId, uint8_t status);
 
     SafePtr<vtl::SystemMessageModel> getSystemMessages() override { return systemMessages_; }
     SafePtr<vtl::GameTypeRecord> getGameType(int32_t gameTypeId) override;

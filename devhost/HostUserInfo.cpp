@@ -101,12 +101,41 @@ bool HostUserInfo::observeTournament(int32_t tourId, int64_t sessionId, int32_t 
     return told(observation("tournament", tourId, sessionId, flag));
 }
 
-int32_t HostUserInfo::requestAccount(int32_t accountId) {
-    told("account " + std::to_string(accountId) + " asked for");
-    return ++accountSerial_;
+// Every account starts with the configuration's "Balance" (units of 1/10000).
+HostUserInfo::Account& HostUserInfo::account(int32_t accountId) {
+    auto it = accounts_.find(accountId);
+    if (it == accounts_.end()) {
+        Account fresh;
+        fresh.balance = config_.getInt64("Balance", 100000000);
+        it = accounts_.emplace(accountId, fresh).first;
+    }
+    return it->second;
 }
 
-// The configuration's "Balance" for every account (units of 1/10000).
-int64_t HostUserInfo::getBalance(int32_t) { return config_.getInt64("Balance", 100000000); }
+void HostUserInfo::answerAccount(int32_t accountId, const std::string& why) {
+    Account& a = account(accountId);
+    ++a.serial;
+    told("account " + std::to_string(accountId) + " " + why + ": state " +
+         std::to_string(a.state) + ", balance " + std::to_string(a.balance) + ", serial " +
+         std::to_string(a.serial));
+    postUpdate(AccountChanged);
+}
+
+int32_t HostUserInfo::requestAccount(int32_t accountId) {
+    answerAccount(accountId, "asked for");
+    return account(accountId).serial;
+}
+
+void HostUserInfo::setAccount(int32_t accountId, std::optional<int32_t> state,
+                              std::optional<int64_t> balance) {
+    Account& a = account(accountId);
+    const bool changed = (state && *state != a.state) || (balance && *balance != a.balance);
+    if (state) a.state = *state;
+    if (balance) a.balance = *balance;
+    if (changed)
+        answerAccount(accountId, "changed");
+    else
+        told("account " + std::to_string(accountId) + " unchanged");
+}
 
 }  // namespace devhost

@@ -2,6 +2,13 @@
 // "UserInfo": the logged-in user of the development host and the active
 // sessions that the scenario sets. Requests to the lobby's servers are told
 // and answered at once; the scenario plays what the servers would do.
+//
+// Accounts: each is usable (state 1) with the configuration's "Balance"
+// until the scenario says otherwise. A request for an account is answered
+// from the event loop with the account update; so is every change the
+// scenario makes to an account.
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "Config.h"
@@ -37,10 +44,15 @@ public:
     bool unregisterTournament(int32_t tourId) override;
     bool observeTournament(int32_t tourId, int64_t sessionId, int32_t flag) override;
 
+    // The update that answers an account request or tells an account's change.
+    static constexpr uint32_t AccountChanged = 0x80;
+
     int32_t requestAccount(int32_t accountId) override;
-    int32_t getAccountSerial(int32_t) override { return accountSerial_; }
-    int32_t getAccountState(int32_t) override { return 1; }
-    int64_t getBalance(int32_t accountId) override;
+    int32_t getAccountSerial(int32_t accountId) override { return account(accountId).serial; }
+    int32_t getAccountState(int32_t accountId) override { return account(accountId).state; }
+    int64_t getBalance(int32_t accountId) override { return account(accountId).balance; }
+    // The scenario's values of an account; a change is answered like a request.
+    void setAccount(int32_t accountId, std::optional<int32_t> state, std::optional<int64_t> balance);
 
     SafePtr<vtl::MyRankEntry> getMyRankEntry(int32_t, int32_t) override { return nullptr; }
 
@@ -51,8 +63,15 @@ private:
     const Config& config_;
     const Reporter& reporter_;
     std::vector<SafePtr<vtl::ActiveSession>> sessions_;
+    struct Account {
+        int32_t state = 1;
+        int64_t balance = 0;
+        int32_t serial = 0;  // of the latest answer
+    };
+    Account& account(int32_t accountId);
+    void answerAccount(int32_t accountId, const std::string& why);
     bool loggedIn_ = true;
-    int32_t accountSerial_ = 0;
+    std::map<int32_t, Account> accounts_;
 };
 
 }  // namespace devhost

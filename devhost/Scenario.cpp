@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "ScenarioWords.h"
 #include "vtl/Text.h"
 
 namespace devhost {
@@ -26,102 +27,6 @@ std::string stripComment(const std::string& line) {
         }
     }
     return line;
-}
-
-std::string trim(const std::string& text) {
-    size_t begin = 0, end = text.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    return text.substr(begin, end - begin);
-}
-
-// Words separated by blanks; a quoted text (with \" and \\ escapes) stays
-// inside its word.
-bool splitWords(const std::string& text, std::vector<std::string>& words, std::string& error) {
-    words.clear();
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        if (i >= text.size()) break;
-        std::string word;
-        bool quoted = false;
-        while (i < text.size() && (quoted || !std::isspace(static_cast<unsigned char>(text[i])))) {
-            char c = text[i++];
-            word += c;
-            if (quoted && c == '\\' && i < text.size()) {
-                word += text[i++];
-            } else if (c == '"') {
-                quoted = !quoted;
-            }
-        }
-        if (quoted) {
-            error = "unterminated text in '" + word + "'";
-            return false;
-        }
-        words.push_back(word);
-    }
-    return true;
-}
-
-// Decimal or 0x-hexadecimal, with an optional sign; the whole word.
-bool parseNumber(const std::string& word, int64_t& out) {
-    if (word.empty()) return false;
-    size_t pos = 0;
-    bool negative = false;
-    if (word[0] == '-' || word[0] == '+') {
-        negative = word[0] == '-';
-        pos = 1;
-    }
-    int base = 10;
-    if (word.compare(pos, 2, "0x") == 0 || word.compare(pos, 2, "0X") == 0) {
-        base = 16;
-        pos += 2;
-    }
-    if (pos >= word.size()) return false;
-    uint64_t value = 0;
-    const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
-                                    : uint64_t(std::numeric_limits<int64_t>::max());
-    for (; pos < word.size(); ++pos) {
-        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(word[pos])));
-        int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : (c >= 'a' && c <= 'f')                   ? c - 'a' + 10
-                                                               : 99;
-        if (digit >= base) return false;
-        if (value > (limit - digit) / base) return false;
-        value = value * base + digit;
-    }
-    out = negative ? static_cast<int64_t>(0 - value) : static_cast<int64_t>(value);
-    return true;
-}
-
-bool parseInt32(const std::string& word, int32_t& out) {
-    int64_t v = 0;
-    if (!parseNumber(word, v) || v < std::numeric_limits<int32_t>::min() ||
-        v > std::numeric_limits<int32_t>::max())
-        return false;
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
-// A bare word or a quoted text, as wide text.
-bool parseText(const std::string& value, std::wstring& out) {
-    if (value.empty() || value[0] != '"') {
-        out = vtl::toUnicode(value);
-        return true;
-    }
-    if (value.size() < 2 || value.back() != '"') return false;
-    std::string inner;
-    for (size_t i = 1; i + 1 < value.size(); ++i) {
-        char c = value[i];
-        if (c == '\\') {
-            if (i + 2 >= value.size()) return false;
-            c = value[++i];
-            if (c != '"' && c != '\\') return false;
-        }
-        inner += c;
-    }
-    out = vtl::toUnicode(inner);
-    return true;
 }
 
 bool isName(const std::string& word) {
@@ -158,13 +63,13 @@ public:
 private:
     // The reason the step is malformed, or "" when it is not.
     std::string parseStep(const std::string& keyword, const std::string& rest, Step& step) {
-        if (keyword == "server" || keyword == "expect") {
-            step.kind = keyword == "server" ? Step::Server : Step::Expect;
-            if (rest.empty()) return keyword + " needs a message (type and fields)";
-            std::string why;
-            step.message = vtl::Message::fromString(rest, why);
-            if (!step.message) return "malformed message: " + inLineColumns(why);
-            return "";
+        static const std::map<std::string, Step::Kind> messageSteps = {
+            {"server", Step::Server}, {"expect", Step::Expect},
+            {"forbid", Step::Forbid}, {"never", Step::Never}};
+        auto messageStep = messageSteps.find(keyword);
+        if (messageStep != messageSteps.end()) {
+            step.kind = messageStep->second;
+            return parseMessageStep(keyword, rest, step);
         }
         std::vector<std::string> words;
         std::string why;
@@ -175,15 +80,45 @@ private:
         if (keyword == "lobby") return parseLobby(words, step);
         if (keyword == "click") return parseClick(words, step);
         if (keyword == "act") return parseAct(words, step);
+        if (keyword == "check") return parseCheck(words, step);
+        if (keyword == "state") return parseState(words, step);
+        if (keyword == "gametype") return parseGameType(words, step);
+        if (keyword == "tournament") return parseTournament(words, step);
+        if (keyword == "account") return parseAccount(words, step);
+        if (keyword == "answer") return parseAnswer(words, step);
         return "unknown step '" + keyword +
-               "' (expected server, expect, pause, session, sessions, lobby, click or act)";
+               "' (expected server, expect, forbid, never, pause, session, sessions, lobby, "
+               "click, act, check, state, gametype, tournament, account or answer)";
+    }
+
+    // [@SERVER] MESSAGE; only server messages take no destination.
+    std::string parseMessageStep(const std::string& keyword, const std::string& rest, Step& step) {
+        std::string message = rest;
+        if (!rest.empty() && rest[0] == '@' && step.kind != Step::Server) {
+            std::vector<std::string> words;
+            std::string why;
+            if (!splitWords(rest.substr(1), words, why)) return why;
+            if (words.empty() || std::isspace(static_cast<unsigned char>(rest[1])) ||
+                !parseText(words[0], step.server) || step.server.empty())
+                return "@ needs a server address (a bare word or a quoted text)";
+            step.scoped = true;
+            const size_t after = rest.find(words[0]) + words[0].size();
+            message = trim(rest.substr(after));
+            restColumn_ += rest.find(message, after);
+        }
+        if (message.empty()) return keyword + " needs a message (type and fields)";
+        std::string why;
+        step.message = vtl::Message::fromString(message, why);
+        if (!step.message) return "malformed message: " + inLineColumns(why);
+        return "";
     }
 
     std::string parsePause(const std::vector<std::string>& words, Step& step) {
         step.kind = Step::Pause;
         if (words.size() != 1 || !parseNumber(words[0], step.milliseconds) ||
-            step.milliseconds < 0)
-            return "pause needs one number of milliseconds (0 or more)";
+            step.milliseconds < 0 || step.milliseconds > kLongestPauseMs)
+            return "pause needs one number of milliseconds (0 to " +
+                   std::to_string(kLongestPauseMs) + ", one day)";
         return "";
     }
 
@@ -223,9 +158,10 @@ private:
         else if (key == "to") ok = parseInt32(value, s.tourId);
         else if (key == "se") ok = parseInt32(value, s.seriesId);
         else if (key == "server") ok = parseText(value, s.server);
+        else if (key == "rest") ok = parseInt32(value, s.rest) && (s.rest == 0 || s.rest == 1);
         else
             return "unknown session value '" + key +
-                   "' (expected kind, state, ss, gm, gt, to, se or server)";
+                   "' (expected kind, state, ss, gm, gt, to, se, server or rest)";
         if (!ok) return "bad value for '" + key + "': '" + value + "'";
         return "";
     }
@@ -233,7 +169,7 @@ private:
     std::string parseSessions(const std::vector<std::string>& words, Step& step) {
         step.kind = Step::Sessions;
         for (const auto& name : words) {
-            if (!defined_.count(name)) return "session '" + name + "' is not defined above";
+            if (!defined_.count(name)) return unknownSession(name);
             for (const auto& earlier : step.sessions)
                 if (earlier == name) return "session '" + name + "' listed twice";
             step.sessions.push_back(name);
@@ -266,10 +202,111 @@ private:
     std::string parseAct(const std::vector<std::string>& words, Step& step) {
         step.kind = Step::Act;
         if (words.size() < 2) return "act needs a session name and an action (e.g. act table1 discard 1B)";
-        if (!defined_.count(words[0])) return "session '" + words[0] + "' is not defined above";
-        step.actSession = words[0];
         for (size_t i = 1; i < words.size(); ++i) step.actLine += (i > 1 ? " " : "") + words[i];
+        return knownSession(words[0], step.actSession);
+    }
+
+    // check result CODE | check state NAME CODE | check closed NAME REASON [TEXT]
+    std::string parseCheck(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Check;
+        const std::string usage =
+            "check needs result CODE, state SESSION CODE or closed SESSION REASON [TEXT]";
+        if (words.empty()) return usage;
+        if (words[0] == "result") {
+            step.check = Step::CheckResult;
+            if (words.size() != 2 || !parseInt32(words[1], step.code) || step.code < -1 ||
+                step.code > 4)
+                return "check result needs one result code (-1 to 4)";
+            return "";
+        }
+        if (words[0] != "state" && words[0] != "closed") return usage;
+        step.check = words[0] == "state" ? Step::CheckState : Step::CheckClosed;
+        const size_t most = step.check == Step::CheckClosed ? 4 : 3;
+        if (words.size() < 3 || words.size() > most || !parseInt32(words[2], step.code))
+            return usage;
+        if (words.size() == 4) {
+            if (words[3].empty() || words[3][0] != '"' || !parseText(words[3], step.closeText))
+                return "the close text must be a quoted text";
+            step.hasText = true;
+        }
+        return knownSession(words[1], step.target);
+    }
+
+    std::string parseState(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::State;
+        if (words.size() != 2 || !parseInt32(words[1], step.code))
+            return "state needs a session name and a state code";
+        return knownSession(words[0], step.target);
+    }
+
+    std::string parseGameType(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::GameType;
+        if (words.size() < 2 || !parseInt32(words[0], step.recordId) || step.recordId < 1)
+            return "gametype needs a game type id (above 0) and key=value settings";
+        return parseSettings(RecordKind::GameType, words, 1, step);
+    }
+
+    // tournament to=ID|se=ID [to=... se=...] key=value...
+    std::string parseTournament(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Tournament;
+        std::vector<std::string> rest;
+        for (const auto& word : words) {
+            const bool tour = word.rfind("to=", 0) == 0, series = word.rfind("se=", 0) == 0;
+            if (!tour && !series) {
+                rest.push_back(word);
+                continue;
+            }
+            int32_t& id = tour ? step.tourId : step.seriesId;
+            if (id != 0 || !parseInt32(word.substr(3), id) || id < 1)
+                return "bad value for '" + word.substr(0, 2) + "': '" + word.substr(3) + "'";
+        }
+        if (step.tourId < 1 && step.seriesId < 1)
+            return "tournament needs to=<TourID> or se=<SeriesID> (above 0) and key=value settings";
+        return parseSettings(RecordKind::Tournament, rest, 0, step);
+    }
+
+    std::string parseAccount(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Account;
+        if (words.size() < 2 || !parseInt32(words[0], step.recordId))
+            return "account needs an account id and key=value settings (state, balance)";
+        return parseSettings(RecordKind::Account, words, 1, step);
+    }
+
+    std::string parseAnswer(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Answer;
+        const std::string usage =
+            "answer needs 1 (the first button), 2 (the second), 0 (closed) or timeout";
+        if (words.size() != 1) return usage;
+        if (words[0] == "timeout") {
+            step.code = Step::kLeaveToTimeout;
+            return "";
+        }
+        if (!parseInt32(words[0], step.code) || step.code < 0 || step.code > 2) return usage;
         return "";
+    }
+
+    std::string parseSettings(RecordKind kind, const std::vector<std::string>& words,
+                              size_t first, Step& step) {
+        if (first >= words.size()) return "no key=value settings given";
+        for (size_t i = first; i < words.size(); ++i) {
+            Setting setting;
+            std::string problem = parseRecordSetting(kind, words[i], setting);
+            if (!problem.empty()) return problem;
+            for (const auto& earlier : step.settings)
+                if (earlier.key == setting.key) return "'" + setting.key + "' given twice";
+            step.settings.push_back(std::move(setting));
+        }
+        return "";
+    }
+
+    // Takes the name of a session defined above into `into`; else the reason.
+    std::string knownSession(const std::string& name, std::string& into) const {
+        if (!defined_.count(name)) return unknownSession(name);
+        into = name;
+        return "";
+    }
+    static std::string unknownSession(const std::string& name) {
+        return "session '" + name + "' is not defined above";
     }
 
     // The message parser counts columns from the message's start; reports

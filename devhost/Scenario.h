@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HostRecordFields.h"
 #include "vtl/Message.h"
 
 namespace devhost {
@@ -22,17 +23,30 @@ struct SessionDefinition {
     int32_t tourId = 0;
     int32_t seriesId = 0;
     std::wstring server;  // server address of the session's game type or tournament
+    int32_t rest = -1;    // the rest flag of its game type; -1 when not given
 };
 
+// The longest pause a scenario may ask for: the host clock is never advanced
+// past its range.
+constexpr int64_t kLongestPauseMs = 24LL * 60 * 60 * 1000;  // one day
+
 struct Step {
-    enum Kind { Server, Expect, Pause, Session, Sessions, Lobby, Click, Act };
+    enum Kind {
+        Server, Expect, Forbid, Never, Pause, Session, Sessions, Lobby, Click, Act,
+        Check, State, GameType, Tournament, Account, Answer
+    };
+    enum CheckKind { CheckResult, CheckState, CheckClosed };
+    static constexpr int32_t kLeaveToTimeout = -1;  // Answer: the box's time-out answers
+
     Kind kind = Server;
     int line = 0;
     std::string text;  // the line without its comment, for reports
 
-    SafePtr<vtl::Message> message;      // Server, Expect
+    SafePtr<vtl::Message> message;      // Server, Expect, Forbid, Never
+    bool scoped = false;                // Expect, Forbid, Never: only requests to
+    std::wstring server;                //   this server address are looked at
     int64_t milliseconds = 0;           // Pause
-    SessionDefinition session;                // Session
+    SessionDefinition session;          // Session
     std::vector<std::string> sessions;  // Sessions: the whole active list, in order
     int32_t lobbyCode = 0;              // Lobby
     int64_t lobbyValue = 0;             //   a number, unless lobbySession names a session
@@ -40,6 +54,15 @@ struct Step {
     int x = 0, y = 0;                   // Click, in table coordinates
     std::string actSession;             // Act: the session whose user acts
     std::string actLine;                //   and what it does ("discard 1B")
+    CheckKind check = CheckResult;      // Check
+    std::string target;                 // Check (state, closed), State: the session
+    int32_t code = 0;                   // Check: the value; State: the state code;
+                                        //   Answer: the button (or kLeaveToTimeout)
+    bool hasText = false;               // Check closed: the close text is compared
+    std::wstring closeText;
+    int32_t recordId = 0;               // GameType: GameTypeID; Account: account id
+    int32_t tourId = 0, seriesId = 0;   // Tournament
+    std::vector<Setting> settings;      // GameType, Tournament, Account
 };
 
 struct Scenario {

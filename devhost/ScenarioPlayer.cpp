@@ -1,7 +1,7 @@
 #include "ScenarioPlayer.h"
 
-#include "vtl/LobbyRequest.h"
 #include "vtl/Clock.h"
+#include "vtl/LobbyRequest.h"
 #include "vtl/Text.h"
 
 namespace devhost {
@@ -10,19 +10,32 @@ namespace {
 std::string describe(const SentRequest& request) {
     return request.message->toString() + " to \"" + vtl::toAnsi(request.server) + "\"";
 }
+
+// "0x0068" or "0x0068 to "server"", as an expectation names what it looks for.
+std::string describeWanted(const Step& step) {
+    return step.message->toString() +
+           (step.scoped ? " to \"" + vtl::toAnsi(step.server) + "\"" : std::string());
+}
+
+const std::wstring* serverOf(const Step& step) { return step.scoped ? &step.server : nullptr; }
 }  // namespace
 
 ScenarioPlayer::Status ScenarioPlayer::run() {
+    if (!checkNeverRules()) return Failed;  // what the pause let through
     while (next_ < scenario_.steps.size()) {
         const Step& step = scenario_.steps[next_++];
         context_.reporter.line(stepLocation(scenario_, step) + ": " + step.text);
+        lastStep_ = &step;
+        previousStepStart_ = stepStart_;
+        stepStart_ = context_.connection.sent().size();
         if (step.kind == Step::Pause) {
             pause_ = step.milliseconds;
             return Paused;
         }
         bool ok = runStep(step);
         vtl::runPending();
-        if (!ok) return Failed;
+        if (moduleStarted_ && context_.watch) context_.watch();
+        if (!ok || !checkNeverRules()) return Failed;
     }
     finish();
     return Finished;
@@ -32,6 +45,10 @@ bool ScenarioPlayer::runStep(const Step& step) {
     switch (step.kind) {
         case Step::Server: deliver(step); return true;
         case Step::Expect: return expect(step);
+        case Step::Forbid: return forbid(step);
+        case Step::Never:
+            neverRules_.push_back({&step, context_.connection.sent().size()});
+            return true;
         case Step::Session:
             context_.sessions.define(step.session);
             return true;
@@ -39,32 +56,104 @@ bool ScenarioPlayer::runStep(const Step& step) {
         case Step::Lobby: lobby(step); return true;
         case Step::Click: click(step); return true;
         case Step::Act: return act(step);
+        case Step::Check: return check(step);
+        case Step::State: writeState(step); return true;
+        case Step::GameType: setGameType(step); return true;
+        case Step::Tournament: setTournament(step); return true;
+        case Step::Account: setAccount(step); return true;
+        case Step::Answer: answer(step); return true;
         case Step::Pause: return true;
     }
     return true;
 }
 
+bool ScenarioPlayer::fail(const Step& step, const std::string& reason) {
+    failure_ = stepLocation(scenario_, step) + ": " + reason;
+    return false;
+}
+
 void ScenarioPlayer::deliver(const Step& step) {
     SafePtr<vtl::Message> message(new vtl::Message(*step.message));
     SafePtr<vtl::Event> event = vtl::Event::forMessage(message.get());
+    moduleStarted_ = true;
     int result = context_.module.handleEvent(event.get());
+    lastResult_ = result;
     context_.reporter.line("server message " + message->toString() + " -> " +
                            std::to_string(result));
 }
 
 bool ScenarioPlayer::expect(const Step& step) {
     std::vector<SentRequest> skipped;
-    if (context_.connection.take(*step.message, skipped)) {
+    if (context_.connection.take(*step.message, skipped, serverOf(step))) {
         for (const auto& s : skipped) context_.reporter.line("request passed over: " + describe(s));
         context_.reporter.line("expected request came");
         return true;
     }
     std::string came;
     for (const auto& r : context_.connection.pending())
-        came += (came.empty() ? "" : "; ") + describe(r);
-    failure_ = stepLocation(scenario_, step) + ": expected request " + step.message->toString() +
-               " did not come; " + (came.empty() ? "no request came" : "came instead: " + came);
-    return false;
+        if (!step.scoped || r.server == step.server)
+            came += (came.empty() ? "" : "; ") + describe(r);
+    return fail(step, "expected request " + describeWanted(step) + " did not come; " +
+                          (came.empty() ? "no request came" : "came instead: " + came));
+}
+
+// Looks at what was sent while the previous step ran.
+bool ScenarioPlayer::forbid(const Step& step) {
+    const auto& sent = context_.connection.sent();
+    for (size_t i = previousStepStart_; i < sent.size(); ++i)
+        if (requestMatches(sent[i], *step.message, serverOf(step)))
+            return fail(step, "request " + describeWanted(step) +
+                                  " must not have been sent; it was: " + describe(sent[i]));
+    context_.reporter.line("no such request was sent");
+    return true;
+}
+
+bool ScenarioPlayer::checkNeverRules() {
+    const auto& sent = context_.connection.sent();
+    for (NeverRule& rule : neverRules_) {
+        for (size_t i = rule.checkedUpTo; i < sent.size(); ++i) {
+            if (!requestMatches(sent[i], *rule.step->message, serverOf(*rule.step))) continue;
+            std::string when = lastStep_ ? " while " + stepLocation(scenario_, *lastStep_) +
+                                               " (" + lastStep_->text + ") ran"
+                                         : std::string();
+            return fail(*rule.step, "request " + describeWanted(*rule.step) +
+                                        " must never be sent after this line; it was sent" +
+                                        when + ": " + describe(sent[i]));
+        }
+        rule.checkedUpTo = sent.size();
+    }
+    return true;
+}
+
+bool ScenarioPlayer::check(const Step& step) {
+    if (step.check == Step::CheckResult) {
+        if (!lastResult_) return fail(step, "no server message was delivered before this check");
+        if (*lastResult_ != step.code)
+            return fail(step, "the module returned " + std::to_string(*lastResult_) +
+                                  " for the last server message, not " + std::to_string(step.code));
+        context_.reporter.line("check passed");
+        return true;
+    }
+    SafePtr<vtl::ActiveSession> session = context_.sessions.find(step.target);
+    const std::string name = "session " + step.target;
+    const int32_t state = session->getStateCode();
+    if (step.check == Step::CheckState) {
+        if (state != step.code)
+            return fail(step, name + " is in state " + std::to_string(state) + ", not " +
+                                  std::to_string(step.code));
+    } else {
+        if (state != 4) return fail(step, name + " is not closed (state " + std::to_string(state) + ")");
+        if (session->getCloseReason() != step.code)
+            return fail(step, name + " was closed with reason " +
+                                  std::to_string(session->getCloseReason()) + ", not " +
+                                  std::to_string(step.code));
+        if (step.hasText && session->getCloseText() != step.closeText)
+            return fail(step, name + " was closed with the text \"" +
+                                  vtl::toAnsi(session->getCloseText()) + "\", not \"" +
+                                  vtl::toAnsi(step.closeText) + "\"");
+    }
+    context_.reporter.line("check passed");
+    return true;
 }
 
 void ScenarioPlayer::sessions(const Step& step) {
@@ -79,6 +168,7 @@ void ScenarioPlayer::lobby(const Step& step) {
         value = reinterpret_cast<intptr_t>(context_.sessions.find(step.lobbySession).get());
     SafePtr<vtl::Event> event(new vtl::ClientObjNotifyEvent(
         "mahjong", new LobbyRequest(step.lobbyCode, value), true));
+    moduleStarted_ = true;
     context_.dispatcher.deliver(event.get());
 }
 
@@ -97,18 +187,67 @@ bool ScenarioPlayer::act(const Step& step) {
     std::string why = "the module offers no scripted actions";
     int result = -1;
     if (context_.act) result = context_.act(context_.sessions.find(step.actSession).get(), step.actLine, why);
-    if (result < 0) {
-        failure_ = stepLocation(scenario_, step) + ": action '" + step.actLine + "' not run: " + why;
-        return false;
-    }
+    if (result < 0) return fail(step, "action '" + step.actLine + "' not run: " + why);
     context_.reporter.line("act " + step.actSession + " " + step.actLine + ": " +
                            (result > 0 ? std::string("done") : "refused: " + why));
     return true;
 }
 
+// The host writes the code as the module would; the client follows it.
+void ScenarioPlayer::writeState(const Step& step) {
+    SafePtr<vtl::ActiveSession> session = context_.sessions.find(step.target);
+    if (session->setState(step.code) == step.code)
+        context_.reporter.line("session " + step.target + " is in state " +
+                               std::to_string(step.code) + " already");
+}
+
+void ScenarioPlayer::setGameType(const Step& step) {
+    SafePtr<vtl::GameTypeRecord> record = context_.lobby.gameTypeFor(step.recordId, L"");
+    for (const auto& setting : step.settings) applySetting(*record, setting);
+    context_.reporter.line("game type " + std::to_string(step.recordId) + " record set");
+    record->update(0);  // the buy-in and the waiting list follow their record
+}
+
+void ScenarioPlayer::setTournament(const Step& step) {
+    SafePtr<vtl::TournamentRecord> record =
+        context_.lobby.tournamentFor(step.tourId, step.seriesId, L"", nullptr);
+    std::optional<uint8_t> status;
+    for (const auto& setting : step.settings) {
+        if (!isLobbySetting(setting))
+            applySetting(*record, setting);
+        else if (setting.key == "gt")
+            record->setGameTypeRecord(
+                context_.lobby.gameTypeFor(static_cast<int32_t>(setting.number), L""));
+        else
+            status = static_cast<uint8_t>(setting.number);
+    }
+    context_.reporter.line("tournament to=" + std::to_string(step.tourId) + " se=" +
+                           std::to_string(step.seriesId) + " record set");
+    if (status) {
+        context_.reporter.line("tournament status " + std::to_string(*status));
+        context_.lobby.setTournamentStatus(step.tourId, step.seriesId, *status);
+    }
+}
+
+void ScenarioPlayer::setAccount(const Step& step) {
+    std::optional<int32_t> state;
+    std::optional<int64_t> balance;
+    for (const auto& setting : step.settings) {
+        if (setting.key == "state") state = static_cast<int32_t>(setting.number);
+        if (setting.key == "balance") balance = setting.number;
+    }
+    context_.user.setAccount(step.recordId, state, balance);
+}
+
+void ScenarioPlayer::answer(const Step& step) {
+    context_.ui.answerNextBox(step.code, stepLocation(scenario_, step));
+}
+
 void ScenarioPlayer::finish() {
     for (const auto& r : context_.connection.pending())
         context_.reporter.line("request not expected by the scenario: " + describe(r));
+    for (const auto& origin : context_.ui.unusedAnswers())
+        context_.reporter.line("the answer of " + origin + " was never used: no message box came");
     context_.reporter.line("scenario " + scenario_.file + " finished");
 }
 

@@ -4,9 +4,13 @@
 // the event loop (with windows), then calls run() again.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "HostEventDispatcher.h"
+#include "HostGlobalUI.h"
+#include "HostLobbyInfo.h"
 #include "HostUserInfo.h"
 #include "Reporter.h"
 #include "Scenario.h"
@@ -21,6 +25,8 @@ struct PlayerContext {
     HostEventDispatcher& dispatcher;
     HostUserInfo& user;
     SessionBook& sessions;
+    HostLobbyInfo& lobby;
+    HostGlobalUI& ui;
     vtl::Module& module;
     // A left click at table coordinates; false with the reason when there is
     // no table window to click. Empty without windows.
@@ -28,6 +34,9 @@ struct PlayerContext {
     // The user's action on a session, run by the module: 1 done, 0 refused by
     // the state, -1 unknown (with the reason). Empty when the module has none.
     std::function<int(const vtl::ActiveSession* session, const std::string& line, std::string& why)> act;
+    // Lets the module tell what its game clients hand their views; run after
+    // each step once the module has had an event. Empty when it cannot.
+    std::function<void()> watch;
 };
 
 class ScenarioPlayer {
@@ -45,13 +54,28 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    // A request that must not be sent from its line to the end of the run.
+    struct NeverRule {
+        const Step* step;
+        size_t checkedUpTo;  // requests sent before this index are checked
+    };
+
     bool runStep(const Step& step);
     bool expect(const Step& step);
+    bool forbid(const Step& step);
+    bool checkNeverRules();
+    bool check(const Step& step);
     void deliver(const Step& step);
     void lobby(const Step& step);
     void click(const Step& step);
     bool act(const Step& step);
     void sessions(const Step& step);
+    void writeState(const Step& step);
+    void setGameType(const Step& step);
+    void setTournament(const Step& step);
+    void setAccount(const Step& step);
+    void answer(const Step& step);
+    bool fail(const Step& step, const std::string& reason);
     void finish();
 
     const Scenario& scenario_;
@@ -59,6 +83,12 @@ private:
     size_t next_ = 0;
     int64_t pause_ = 0;
     std::string failure_;
+    const Step* lastStep_ = nullptr;  // the step that ran last
+    size_t stepStart_ = 0;            // requests sent before the current step began
+    size_t previousStepStart_ = 0;    //   and before the one before it
+    std::vector<NeverRule> neverRules_;
+    std::optional<int> lastResult_;    // of the last server message
+    bool moduleStarted_ = false;       // the module has had an event
 };
 
 }  // namespace devhost

@@ -19,6 +19,9 @@ public:
                 what = "state " + std::to_string(state_) + " -> " +
                        std::to_string(session->getStateCode());
                 state_ = session->getStateCode();
+                if (state_ == kClosed)
+                    what += ", closed: reason " + std::to_string(session->getCloseReason()) +
+                            ", text \"" + vtl::toAnsi(session->getCloseText()) + "\"";
                 break;
             case vtl::ActiveSession::SessionIDChanged:
                 what = "SessionID " + std::to_string(session->getSessionID());
@@ -40,6 +43,7 @@ public:
     }
 
 private:
+    static constexpr int32_t kClosed = 4;  // the state code a close writes
     std::string name_;
     const Reporter& reporter_;
     int32_t state_;
@@ -64,6 +68,7 @@ SafePtr<vtl::ActiveSession> SessionBook::define(const SessionDefinition& definit
                             definition.kind == vtl::ActiveSession::TournamentObserver;
     if (ring || tournament) {
         SafePtr<vtl::GameTypeRecord> gameType = lobby_.gameTypeFor(definition.gameTypeId, definition.server);
+        if (definition.rest >= 0) gameType->setRestFlag(static_cast<uint8_t>(definition.rest));
         if (ring)
             session->setRingGameRecord(gameType);
         else

@@ -23,8 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const devhost::Step& step : scenario.steps) {
         FUZZ_REQUIRE(step.line >= 1, "line " << step.line);
-        if (step.kind == devhost::Step::Server || step.kind == devhost::Step::Expect)
-            FUZZ_REQUIRE(step.message, "line " << step.line << " has no message");
+        const bool messageStep = step.kind == devhost::Step::Server ||
+                                 step.kind == devhost::Step::Expect ||
+                                 step.kind == devhost::Step::Forbid ||
+                                 step.kind == devhost::Step::Never;
+        if (messageStep) FUZZ_REQUIRE(step.message, "line " << step.line << " has no message");
+        FUZZ_REQUIRE(!step.scoped || !step.server.empty(), "line " << step.line << ": empty server");
+        if (step.kind == devhost::Step::Pause)
+            FUZZ_REQUIRE(step.milliseconds >= 0 && step.milliseconds <= devhost::kLongestPauseMs,
+                         "line " << step.line << ": pause " << step.milliseconds);
         (void)devhost::stepLocation(scenario, step);
     }
     return 0;

@@ -1,9 +1,12 @@
 // A stand-in module for trying the development host: like the real module it
 // registers its factory under "mahjong" from a load-time object. Its instance
-// answers a ping (0x0F01) with a pong (0x0F02) carrying the same field 0, and
-// a delay request (0x0F03, field 0 = milliseconds) with 0x0F04 once that many
-// milliseconds have passed on the host's timers.
+// answers a ping (0x0F01) with a pong (0x0F02) carrying the same field 0, a
+// delay request (0x0F03, field 0 = milliseconds) with 0x0F04 once that many
+// milliseconds have passed on the host's timers, and a question (0x0F05,
+// field 0 = the seconds of its time-out, -1 none) with a two-button message
+// box whose answer it sends back (0x0F06, field 0 = the answer).
 #include "vtl/ConnectionManager.h"
+#include "vtl/GlobalUI.h"
 #include "vtl/Host.h"
 #include "vtl/InfoManager.h"
 #include "vtl/Log.h"
@@ -18,6 +21,8 @@ constexpr int16_t kPing = 0x0F01;
 constexpr int16_t kPong = 0x0F02;
 constexpr int16_t kDelay = 0x0F03;
 constexpr int16_t kDelayed = 0x0F04;
+constexpr int16_t kQuestion = 0x0F05;
+constexpr int16_t kAnswer = 0x0F06;
 
 // A request of that type for the session and game of `cause`; null when the
 // host makes no messages.
@@ -39,6 +44,31 @@ void sendToServer(vtl::Message* request) {
     auto* connections = vtl::invokeAs<vtl::ConnectionManager>(vtl::kConnectionManager);
     if (!net || !connections) return;
     connections->getConnection()->send(request, net->getServerAddress());
+}
+
+// Sends the box's answer back to the server.
+class AnswerToServer : public vtl::MessageBoxCallback {
+public:
+    explicit AnswerToServer(const vtl::Message& question) : question_(new vtl::Message(question)) {}
+    void onResult(int answer) override {
+        SafePtr<vtl::Message> reply = makeRequest(kAnswer, *question_);
+        if (!reply) return;
+        reply->setInt32(0, answer);
+        sendToServer(reply.get());
+    }
+
+private:
+    SafePtr<vtl::Message> question_;
+};
+
+bool ask(const vtl::Message& question) {
+    auto* infos = vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager);
+    auto* ui = infos ? infos->getInfoAs<vtl::GlobalUI>("GlobalUI", 1) : nullptr;
+    if (!ui) return false;
+    const int32_t seconds = question.getInt32(0);
+    ui->showMessageBox(nullptr, L"Go on?", L"test module", 3, seconds, seconds < 0,
+                       new AnswerToServer(question));
+    return true;
 }
 
 class TestModule : public vtl::Module {
@@ -70,6 +100,7 @@ public:
             timer_.start(static_cast<int>(message->getUInt32(0)), true);
             return 1;
         }
+        if (message->getType() == kQuestion) return ask(*message) ? 1 : 4;
         return 2;
     }
 

@@ -33,6 +33,12 @@ Model::~Model() {
         markGeneration(v, v->generation_);
         v->onDetachModel();
     }
+    std::vector<ModelWatcher*> watchers;
+    watchers.swap(watchers_);
+    for (ModelWatcher* w : watchers) {
+        w->watched_ = nullptr;
+        w->onWatchedGone();
+    }
 }
 
 void Model::update(uint32_t flags, void* data, View* source) {
@@ -41,6 +47,10 @@ void Model::update(uint32_t flags, void* data, View* source) {
         if (!hasView(v)) continue;  // removed by an earlier view's handling
         v->onSyncUpdate(flags, data, source);
     }
+    const std::vector<ModelWatcher*> watching = watchers_;
+    for (ModelWatcher* w : watching)
+        if (std::find(watchers_.begin(), watchers_.end(), w) != watchers_.end())
+            w->onWatchedUpdate(flags);
     for (View* v : snapshot) {
         if (!hasView(v) || !v->isAsynchronous()) continue;
         uint64_t generation = v->generation_;
@@ -82,6 +92,25 @@ void Model::removeAllViews() {
         v->onDetachModel();
     }
     onAllViewRemoved();
+}
+
+bool Model::addWatcher(ModelWatcher* watcher) {
+    if (!watcher || watcher->watched_) return false;
+    watchers_.push_back(watcher);
+    watcher->watched_ = this;
+    return true;
+}
+
+bool Model::removeWatcher(ModelWatcher* watcher) {
+    auto it = std::find(watchers_.begin(), watchers_.end(), watcher);
+    if (it == watchers_.end()) return false;
+    watchers_.erase(it);
+    watcher->watched_ = nullptr;
+    return true;
+}
+
+ModelWatcher::~ModelWatcher() {
+    if (watched_) watched_->removeWatcher(this);
 }
 
 bool Model::hasView(const View* view) const {

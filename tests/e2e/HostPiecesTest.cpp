@@ -152,6 +152,41 @@ TEST(SessionBook, GivesEachKindItsRecords) {
               "kind=2 state=3 ss=77 gm=9 gt=5 to=0 se=0 server=\"ring:1\"");
 }
 
+TEST(SessionBook, TellsACloseWithItsReasonAndText) {
+    Reporter reporter;
+    HostLobbyInfo lobby;
+    SessionBook book(lobby, reporter);
+    SafePtr<vtl::ActiveSession> s = book.define({"r", 0, 16, 0, 0, 5, 0, 0, L"ring:1"});
+    ::testing::internal::CaptureStdout();
+    s->setState(18);
+    s->setStateCode(4);
+    s->setCloseReason(2);
+    s->setCloseText(L"Table gone");
+    s->update(vtl::ActiveSession::StateChanged);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("session r: state 16 -> 18\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("session r: state 18 -> 4, closed: reason 2, text \"Table gone\"\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(HostPages, AreRecordedAndGetTheirAddressesFromTheConfiguration) {
+    Reporter reporter;
+    Config config;
+    config.set("Url.HelpFAQ", "http://help.example/faq");
+    HostResourceManager resources(::testing::TempDir());
+    HostGlobalUI ui(config, reporter, resources, false);
+    std::wstring url;
+    EXPECT_TRUE(ui.getUrl(url, L"HelpFAQ"));
+    EXPECT_EQ(url, L"http://help.example/faq");
+    EXPECT_FALSE(ui.getUrl(url, L"RightAd"));
+    EXPECT_EQ(url, L"");
+    ui.openPage(L"HelpFAQ");
+    ui.openPage(L"AccountInformation");
+    EXPECT_EQ(ui.openedPages(), (std::vector<std::wstring>{L"HelpFAQ", L"AccountInformation"}));
+    EXPECT_EQ(ui.loadBitmap("mahjongchat.bmp", "mahjong", 1), nullptr);  // headless: no display
+}
+
 TEST(HeadlessMessageBoxes, ATimedBoxAnswersZeroWhenItsSecondsHavePassed) {
     vtl::ManualClock clock;
     Reporter reporter;

@@ -3,7 +3,10 @@
 #include <cctype>
 #include <ostream>
 
+#include "HostRecordFields.h"
 #include "Scenario.h"
+#include "vtl/GameTypeRecord.h"
+#include "vtl/TournamentRecord.h"
 
 namespace {
 
@@ -24,6 +27,9 @@ void PrintTo(const Malformed& m, std::ostream* os) {
     *os << reason;
 }
 
+const char* const kPauseReason =
+    "s.scn:1: pause needs one number of milliseconds (0 to 86400000, one day)";
+
 class MalformedStep : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedStep, IsReportedWithFileLineAndReason) {
@@ -38,24 +44,26 @@ TEST_P(MalformedStep, IsReportedWithFileLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, MalformedStep,
     ::testing::Values(
-        Malformed{"bogus 1", "s.scn:1: unknown step 'bogus' (expected server, expect, pause, "
-                             "session, sessions, lobby, click or act)"},
+        Malformed{"bogus 1", "s.scn:1: unknown step 'bogus' (expected server, expect, forbid, "
+                             "never, pause, session, sessions, lobby, click, act, check, state, "
+                             "gametype, tournament, account or answer)"},
         Malformed{"# head\n\nserver", "s.scn:3: server needs a message (type and fields)"},
         Malformed{"expect 0x70000", "s.scn:1: malformed message: message type out of range"},
         Malformed{"server 0x36 0:u8=300",
                   "s.scn:1: malformed message: value out of range for its width at column 21"},
         Malformed{"  server 0x36 zz=1 # c", "s.scn:1: malformed message: unknown routing id 'zz' "
                                              "at column 19"},
-        Malformed{"pause", "s.scn:1: pause needs one number of milliseconds (0 or more)"},
-        Malformed{"pause -5", "s.scn:1: pause needs one number of milliseconds (0 or more)"},
-        Malformed{"pause 10 20", "s.scn:1: pause needs one number of milliseconds (0 or more)"},
-        Malformed{"pause 1s", "s.scn:1: pause needs one number of milliseconds (0 or more)"},
+        Malformed{"pause", kPauseReason},
+        Malformed{"pause -5", kPauseReason},
+        Malformed{"pause 10 20", kPauseReason},
+        Malformed{"pause 1s", kPauseReason},
         Malformed{"session 7 kind=0",
                   "s.scn:1: session needs a name (a letter, then letters, digits, '_' or '-')"},
         Malformed{"session t state=16", "s.scn:1: session 't' needs kind=<0..3>"},
         Malformed{"session t kind=0 colour=red",
                   "s.scn:1: unknown session value 'colour' (expected kind, state, ss, gm, gt, "
-                  "to, se or server)"},
+                  "to, se, server or rest)"},
+        Malformed{"session t kind=0 rest=2", "s.scn:1: bad value for 'rest': '2'"},
         Malformed{"session t kind=zero", "s.scn:1: bad value for 'kind': 'zero'"},
         Malformed{"session t kind=0 gt=99999999999", "s.scn:1: bad value for 'gt': '99999999999'"},
         Malformed{"session t kind=0 kind=1", "s.scn:1: 'kind' given twice"},
@@ -74,7 +82,57 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"click 10", "s.scn:1: click needs two table coordinates x y (0 or more)"},
         Malformed{"click 10 -1", "s.scn:1: click needs two table coordinates x y (0 or more)"},
         Malformed{"act discard", "s.scn:1: act needs a session name and an action (e.g. act table1 discard 1B)"},
-        Malformed{"act t9 discard 1B", "s.scn:1: session 't9' is not defined above"}));
+        Malformed{"act t9 discard 1B", "s.scn:1: session 't9' is not defined above"},
+        Malformed{"pause 86400001", kPauseReason},
+        Malformed{"forbid", "s.scn:1: forbid needs a message (type and fields)"},
+        Malformed{"never @srv", "s.scn:1: never needs a message (type and fields)"},
+        Malformed{"expect @ 0x10", "s.scn:1: @ needs a server address (a bare word or a quoted text)"},
+        Malformed{"expect @\"a 0x10", "s.scn:1: unterminated text in '\"a 0x10'"},
+        Malformed{"forbid @\"a b\" 0x10 q=1",
+                  "s.scn:1: malformed message: unknown routing id 'q' at column 23"},
+        Malformed{"server @a 0x10", "s.scn:1: malformed message: message type expected at column 8"},
+        Malformed{"check", "s.scn:1: check needs result CODE, state SESSION CODE or closed "
+                           "SESSION REASON [TEXT]"},
+        Malformed{"check result 5", "s.scn:1: check result needs one result code (-1 to 4)"},
+        Malformed{"check result", "s.scn:1: check result needs one result code (-1 to 4)"},
+        Malformed{"check state t 4", "s.scn:1: session 't' is not defined above"},
+        Malformed{"session t kind=0\ncheck state t x",
+                  "s.scn:2: check needs result CODE, state SESSION CODE or closed SESSION "
+                  "REASON [TEXT]"},
+        Malformed{"session t kind=0\ncheck state t 4 \"x\"",
+                  "s.scn:2: check needs result CODE, state SESSION CODE or closed SESSION "
+                  "REASON [TEXT]"},
+        Malformed{"session t kind=0\ncheck closed t 2 text",
+                  "s.scn:2: the close text must be a quoted text"},
+        Malformed{"state t 4", "s.scn:1: session 't' is not defined above"},
+        Malformed{"session t kind=0\nstate t", "s.scn:2: state needs a session name and a state code"},
+        Malformed{"gametype 0 name=a",
+                  "s.scn:1: gametype needs a game type id (above 0) and key=value settings"},
+        Malformed{"gametype 7",
+                  "s.scn:1: gametype needs a game type id (above 0) and key=value settings"},
+        Malformed{"gametype 7 colour=red",
+                  "s.scn:1: unknown game type value 'colour' (expected name, server, observe, "
+                  "account, buyin, rebuy, threshold, zhantuan, zhantuanid, param, movie, rest, "
+                  "waitingtext, waitingamount or figure)"},
+        Malformed{"gametype 7 figure=40000", "s.scn:1: bad value for 'figure': '40000'"},
+        Malformed{"gametype 7 rest=1 rest=0", "s.scn:1: 'rest' given twice"},
+        Malformed{"gametype 7 buyin", "s.scn:1: 'buyin' is not key=value"},
+        Malformed{"tournament type=2", "s.scn:1: tournament needs to=<TourID> or se=<SeriesID> "
+                                       "(above 0) and key=value settings"},
+        Malformed{"tournament to=0 type=2", "s.scn:1: bad value for 'to': '0'"},
+        Malformed{"tournament to=5 to=6 type=2", "s.scn:1: bad value for 'to': '6'"},
+        Malformed{"tournament to=5", "s.scn:1: no key=value settings given"},
+        Malformed{"tournament se=5 status=256", "s.scn:1: bad value for 'status': '256'"},
+        Malformed{"tournament se=5 rebuyopen=2", "s.scn:1: bad value for 'rebuyopen': '2'"},
+        Malformed{"tournament se=5 gt=0", "s.scn:1: bad value for 'gt': '0'"},
+        Malformed{"account x state=1",
+                  "s.scn:1: account needs an account id and key=value settings (state, balance)"},
+        Malformed{"account 2 money=1",
+                  "s.scn:1: unknown account value 'money' (expected state or balance)"},
+        Malformed{"answer", "s.scn:1: answer needs 1 (the first button), 2 (the second), 0 "
+                            "(closed) or timeout"},
+        Malformed{"answer 3", "s.scn:1: answer needs 1 (the first button), 2 (the second), 0 "
+                              "(closed) or timeout"}));
 
 TEST(ScenarioParser, ReadsEveryKindOfStep) {
     const char* text =
@@ -139,6 +197,128 @@ TEST(ScenarioParser, ReadsEveryKindOfStep) {
     EXPECT_EQ(s.steps[9].kind, Step::Act);
     EXPECT_EQ(s.steps[9].actSession, "t1");
     EXPECT_EQ(s.steps[9].actLine, "ting 0 1 0");
+}
+
+TEST(ScenarioParser, ReadsTheChecksRecordsAndAnswers) {
+    const char* text =
+        "session t kind=0 gt=7 rest=1\n"
+        "expect @\"mj:1 b\" 0x0066 1:i32=7\n"
+        "forbid @mj:2 0x0068\n"
+        "never 0x0031\n"
+        "check result -1\n"
+        "check state t 16\n"
+        "check closed t 2 \"Gone: table 9\"\n"
+        "check closed t 16\n"
+        "state t 66\n"
+        "gametype 7 name=\"Ring 7\" buyin=5000 threshold=-1 movie=3 rest=1 figure=-2\n"
+        "tournament se=3 to=88 type=2 status=30 gt=9 rebuyopen=1\n"
+        "account 2 state=0 balance=-5\n"
+        "answer 2\n"
+        "answer timeout\n"
+        "pause 86400000\n";
+    Scenario s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(devhost::parseScenario(text, "c.scn", s, errors)) << errors[0];
+    ASSERT_EQ(s.steps.size(), 15u);
+    EXPECT_EQ(s.steps[0].session.rest, 1);
+
+    const Step& expect = s.steps[1];
+    EXPECT_EQ(expect.kind, Step::Expect);
+    EXPECT_TRUE(expect.scoped);
+    EXPECT_EQ(expect.server, L"mj:1 b");
+    EXPECT_EQ(expect.message->getType(), 0x66);
+    EXPECT_EQ(expect.message->getInt32(1), 7);
+    EXPECT_EQ(s.steps[2].kind, Step::Forbid);
+    EXPECT_EQ(s.steps[2].server, L"mj:2");
+    EXPECT_EQ(s.steps[3].kind, Step::Never);
+    EXPECT_FALSE(s.steps[3].scoped);
+    EXPECT_EQ(s.steps[3].message->getType(), 0x31);
+
+    struct CheckCase {
+        Step::CheckKind check;
+        const char* target;
+        int32_t code;
+        bool hasText;
+        const wchar_t* text;
+    };
+    const CheckCase checks[] = {{Step::CheckResult, "", -1, false, L""},
+                                {Step::CheckState, "t", 16, false, L""},
+                                {Step::CheckClosed, "t", 2, true, L"Gone: table 9"},
+                                {Step::CheckClosed, "t", 16, false, L""}};
+    for (size_t i = 0; i < 4; ++i) {
+        const Step& step = s.steps[4 + i];
+        EXPECT_EQ(step.kind, Step::Check) << i;
+        EXPECT_EQ(step.check, checks[i].check) << i;
+        EXPECT_EQ(step.target, checks[i].target) << i;
+        EXPECT_EQ(step.code, checks[i].code) << i;
+        EXPECT_EQ(step.hasText, checks[i].hasText) << i;
+        EXPECT_EQ(step.closeText, checks[i].text) << i;
+    }
+    EXPECT_EQ(s.steps[8].kind, Step::State);
+    EXPECT_EQ(s.steps[8].target, "t");
+    EXPECT_EQ(s.steps[8].code, 66);
+
+    const Step& gameType = s.steps[9];
+    EXPECT_EQ(gameType.kind, Step::GameType);
+    EXPECT_EQ(gameType.recordId, 7);
+    ASSERT_EQ(gameType.settings.size(), 6u);
+    EXPECT_EQ(gameType.settings[0].key, "name");
+    EXPECT_EQ(gameType.settings[0].text, L"Ring 7");
+    EXPECT_EQ(gameType.settings[2].number, -1);
+    EXPECT_EQ(gameType.settings[5].number, -2);
+
+    const Step& tour = s.steps[10];
+    EXPECT_EQ(tour.kind, Step::Tournament);
+    EXPECT_EQ(tour.tourId, 88);
+    EXPECT_EQ(tour.seriesId, 3);
+    ASSERT_EQ(tour.settings.size(), 4u);
+    EXPECT_TRUE(devhost::isLobbySetting(tour.settings[1]));   // status
+    EXPECT_TRUE(devhost::isLobbySetting(tour.settings[2]));   // gt
+    EXPECT_FALSE(devhost::isLobbySetting(tour.settings[0]));  // type
+
+    const Step& account = s.steps[11];
+    EXPECT_EQ(account.kind, Step::Account);
+    EXPECT_EQ(account.recordId, 2);
+    ASSERT_EQ(account.settings.size(), 2u);
+    EXPECT_EQ(account.settings[1].number, -5);
+
+    EXPECT_EQ(s.steps[12].kind, Step::Answer);
+    EXPECT_EQ(s.steps[12].code, 2);
+    EXPECT_EQ(s.steps[13].code, Step::kLeaveToTimeout);
+    EXPECT_EQ(s.steps[14].milliseconds, devhost::kLongestPauseMs);
+}
+
+TEST(RecordFields, WriteTheirValuesIntoTheRecords) {
+    vtl::GameTypeRecord gameType;
+    vtl::TournamentRecord tour;
+    struct Case {
+        devhost::RecordKind kind;
+        const char* word;
+    };
+    for (const Case& c : {Case{devhost::RecordKind::GameType, "buyin=70000"},
+                          Case{devhost::RecordKind::GameType, "name=\"A b\""},
+                          Case{devhost::RecordKind::GameType, "threshold=0x10"},
+                          Case{devhost::RecordKind::GameType, "movie=-4"},
+                          Case{devhost::RecordKind::GameType, "rest=1"},
+                          Case{devhost::RecordKind::Tournament, "cost1=300"},
+                          Case{devhost::RecordKind::Tournament, "ticket=2"},
+                          Case{devhost::RecordKind::Tournament, "rebuyopen=1"},
+                          Case{devhost::RecordKind::Tournament, "status=40"}}) {
+        devhost::Setting setting;
+        ASSERT_EQ(devhost::parseRecordSetting(c.kind, c.word, setting), "") << c.word;
+        if (c.kind == devhost::RecordKind::GameType)
+            devhost::applySetting(gameType, setting);
+        else
+            devhost::applySetting(tour, setting);  // a lobby setting writes nothing here
+    }
+    EXPECT_EQ(gameType.getDefaultBuyIn(), 70000);
+    EXPECT_EQ(gameType.getName(), L"A b");
+    EXPECT_EQ(gameType.getRebuyThreshold(), 16);
+    EXPECT_EQ(gameType.getMovieUserValue(), -4);
+    EXPECT_EQ(gameType.getRestFlag(), 1);
+    EXPECT_EQ(tour.getFirstCost(), 300);
+    EXPECT_EQ(tour.getTicketKind(), 2);
+    EXPECT_TRUE(tour.getRebuyOpen());
 }
 
 TEST(ScenarioParser, ReportsEveryBadLineAndKeepsNoStep) {

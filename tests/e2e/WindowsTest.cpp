@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "HostGlobalUI.h"
@@ -68,6 +69,19 @@ TEST_F(WindowedBoxes, ATimedBoxClosesItselfWithZero) {
     clock.advance(2000);
     EXPECT_EQ(answers, std::vector<int>{0});
     EXPECT_EQ(ui.openBoxes(), 0u);
+}
+
+TEST_F(WindowedBoxes, AnAnswerGivenBeforehandClosesTheRealDialog) {
+    ui.answerNextBox(2, "s.scn:3");
+    ui.showMessageBox(nullptr, L"Leave the table?", L"Mahjong", 3, -1, true,
+                      new RecordedAnswer(answers));
+    wxWeakRef<wxDialog> dialog = newestDialog();
+    ASSERT_TRUE(dialog);
+    vtl::runPending();
+    EXPECT_EQ(answers, std::vector<int>{2});
+    EXPECT_EQ(ui.openBoxes(), 0u);
+    wxYield();
+    EXPECT_FALSE(dialog);  // destroyed
 }
 
 TEST(TableClick, ReachesTheShownTableWindowAtItsCoordinates) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,63 @@ TEST(ModelView, ModelDestroyedFirstLeavesViewsDetached) {
     }
     EXPECT_EQ(v.getModel(), nullptr);
     EXPECT_EQ(j.lines.back(), "v detach");
+}
+
+class RecordingWatcher : public vtl::ModelWatcher {
+public:
+    RecordingWatcher(Journal& j, std::string name) : j_(j), name_(std::move(name)) {}
+    void onWatchedUpdate(uint32_t flags) override {
+        j_.lines.push_back(name_ + " heard " + std::to_string(flags));
+        if (onHeard) onHeard();
+    }
+    void onWatchedGone() override { j_.lines.push_back(name_ + " gone"); }
+    std::function<void()> onHeard;
+
+private:
+    Journal& j_;
+    std::string name_;
+};
+
+TEST(ModelWatcher, HearsEachUpdateAfterTheSyncViewsWithoutBeingAView) {
+    Journal j;
+    CountingModel model;
+    RecordingView view(j, "v");
+    RecordingWatcher watcher(j, "w");
+    EXPECT_TRUE(model.addWatcher(&watcher));
+    EXPECT_FALSE(model.addWatcher(&watcher));
+    EXPECT_TRUE(model.getViews().empty());
+    model.addView(&view);
+    j.lines.clear();
+    model.update(2);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"v sync 2", "w heard 2"}));
+    // The last view going is told as if no watcher were there.
+    model.removeView(&view);
+    EXPECT_EQ(model.allRemoved, 1);
+    EXPECT_EQ(watcher.getWatched(), &model);
+}
+
+TEST(ModelWatcher, StopsWhenRemovedDestroyedOrWhenTheModelGoes) {
+    Journal j;
+    auto model = std::make_unique<CountingModel>();
+    RecordingWatcher kept(j, "kept");
+    {
+        RecordingWatcher shortLived(j, "short");
+        model->addWatcher(&shortLived);
+        model->addWatcher(&kept);
+    }
+    RecordingWatcher removed(j, "removed");
+    model->addWatcher(&removed);
+    EXPECT_TRUE(model->removeWatcher(&removed));
+    EXPECT_FALSE(model->removeWatcher(&removed));
+    // A watcher removed by another one's handling is not called.
+    RecordingWatcher late(j, "late");
+    model->addWatcher(&late);
+    kept.onHeard = [&] { model->removeWatcher(&late); };
+    model->update(8);
+    EXPECT_EQ(j.lines, std::vector<std::string>{"kept heard 8"});
+    model.reset();
+    EXPECT_EQ(j.lines.back(), "kept gone");
+    EXPECT_EQ(kept.getWatched(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 namespace vtl {
 
 class View;
+class ModelWatcher;
 
 // Observer subject. update() reaches synchronous views at once and
 // asynchronous views later, from the event loop (vtl::runPending). Views may
@@ -30,6 +31,10 @@ public:
     bool hasView(const View* view) const;
     const std::vector<View*>& getViews() const { return views_; }
 
+    // Watchers hear the updates but are none of the views (below).
+    bool addWatcher(ModelWatcher* watcher);     // false when null or watching already
+    bool removeWatcher(ModelWatcher* watcher);  // false when not one of ours
+
 protected:
     // The last view went away (removeView or removeAllViews).
     virtual void onAllViewRemoved() {}
@@ -38,6 +43,28 @@ private:
     friend class View;
     void deliverAsync(View* view, uint32_t flags, void* data, View* source, uint64_t generation);
     std::vector<View*> views_;
+    std::vector<ModelWatcher*> watchers_;
+};
+
+// Hears every update of one model, after its synchronous views, without being
+// one of its views: the model's view list, and what the model does when its
+// last view goes, know nothing of it. For tools that look on from outside
+// (the development host's account of a run), never for the module's views.
+class ModelWatcher {
+public:
+    ModelWatcher() = default;
+    ModelWatcher(const ModelWatcher&) = delete;
+    ModelWatcher& operator=(const ModelWatcher&) = delete;
+    virtual ~ModelWatcher();  // stops watching
+
+    Model* getWatched() const { return watched_; }
+    virtual void onWatchedUpdate(uint32_t flags) = 0;
+    // The model is being destroyed; the watcher may delete itself here.
+    virtual void onWatchedGone() {}
+
+private:
+    friend class Model;
+    Model* watched_ = nullptr;
 };
 
 class View : public wxEvtHandler {

@@ -1,0 +1,214 @@
+#include "vtl/FlashStandIn.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+#include <wx/dcclient.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "FlashPlayerWindow.h"
+#include "vtl/Log.h"
+#include "vtl/Text.h"
+
+namespace vtl {
+
+namespace {
+
+// GUI thread only, as every container.
+std::vector<FlashStandIn*>& live() {
+    static std::vector<FlashStandIn*> containers;
+    return containers;
+}
+
+// Win32 style bits the callers pass for their player windows.
+constexpr uint32_t kStyleVisible = 0x10000000;
+constexpr uint32_t kStyleClipChildren = 0x02000000;
+
+wxRect toWxRect(const PlayerRect& r) {
+    return wxRect(r.left, r.top, std::max(0, r.right - r.left), std::max(0, r.bottom - r.top));
+}
+
+std::wstring fileOf(const std::wstring& path) {
+    std::wstring file = path.substr(0, path.find(L'?'));
+    const size_t slash = file.find_last_of(L"/\\");
+    return slash == std::wstring::npos ? file : file.substr(slash + 1);
+}
+
+}  // namespace
+
+const wchar_t* const FlashStandIn::kMask = L"******";
+
+class FlashStandIn::PlayerWindowRef {
+public:
+    wxWeakRef<wxWindow> window;
+};
+
+FlashStandIn::FlashStandIn() : window_(new PlayerWindowRef) { live().push_back(this); }
+
+FlashStandIn::~FlashStandIn() {
+    auto& all = live();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    // The player goes with its container; the window reads from it.
+    if (wxWindow* window = window_->window.get()) delete window;
+}
+
+wxWindow* FlashStandIn::CreatePlayerWindow(wxWindow* parent, const PlayerRect* rect, uint32_t style,
+                                           int) {
+    if (wxWindow* old = window_->window.get()) delete old;
+    kind_ = kPlayerWindow;
+    layer_ = -1;
+    style_ = style;
+    if (rect) rect_ = *rect;
+    if (!parent) {
+        Log(6) << "A movie player window needs a parent";
+        return nullptr;
+    }
+    long wxStyle = (style & kStyleClipChildren) ? wxCLIP_CHILDREN : 0;
+    auto* window = new FlashPlayerWindow(parent, *this, toWxRect(rect_), wxStyle);
+    window->Show((style & kStyleVisible) != 0);
+    window_->window = window;
+    return window;
+}
+
+wxWindow* FlashStandIn::getPlayerWindow() const { return window_->window.get(); }
+
+void FlashStandIn::CreateWindowlessPlayer(wxWindow*, const PlayerRect* area, int layer) {
+    kind_ = kWindowless;
+    layer_ = layer;
+    if (area) rect_ = *area;
+    frames_ = 0;
+}
+
+bool FlashStandIn::ForwardWindowMessage(wxEvent& event) {
+    ++forwardedCount_;
+    lastForwardedType_ = event.GetEventType();
+    return false;
+}
+
+void FlashStandIn::SetPlayerRect(const PlayerRect* area) {
+    if (!area) return;
+    rect_ = *area;
+    if (wxWindow* window = window_->window.get()) window->SetSize(toWxRect(rect_));
+    frames_ = 0;  // the new area is reported with the next frame
+}
+
+void FlashStandIn::LoadMovie(const std::wstring& path) {
+    moviePath_ = path;
+    Log(7) << "Movie loaded: " << escapeForLog(toAnsi(path));
+    showChange();
+}
+
+std::wstring FlashStandIn::getMovieFile() const { return fileOf(moviePath_); }
+
+void FlashStandIn::CallFunction(FlashCall* call) {
+    if (!call) return;
+    call->result.clear();
+    calls_.push_back(*call);
+    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " <- "
+           << escapeForLog(toAnsi(describe(*call)));
+    showChange();
+}
+
+std::vector<FlashCall> FlashStandIn::getCalls(const std::wstring& name) const {
+    std::vector<FlashCall> found;
+    for (const FlashCall& call : calls_)
+        if (call.name == name) found.push_back(call);
+    return found;
+}
+
+void FlashStandIn::clearCalls() {
+    calls_.clear();
+    showChange();
+}
+
+void FlashStandIn::DrawFrame(wxDC* target, wxDC* background, ChangeSet* changed) {
+    if (!target) return;
+    const bool first = frames_ == 0;
+    ++frames_;
+    const wxRect area = toWxRect(rect_);
+    if (background) {
+        // Nothing of this movie shows: the target holds what lies below.
+        target->Blit(area.x, area.y, area.width, area.height, background, area.x, area.y);
+        return;
+    }
+    if (layer_ != 0) return;
+    target->SetPen(*wxTRANSPARENT_PEN);
+    target->SetBrush(wxBrush(wxColour(kTableRed, kTableGreen, kTableBlue)));
+    target->DrawRectangle(area);
+    if (first && changed) changed->insert(rect_);
+}
+
+void FlashStandIn::SetCallHandler(void* context, FlashCallHandler handler) {
+    context_ = handler ? context : nullptr;
+    handler_ = handler;
+}
+
+void FlashStandIn::setSecretArgument(const std::wstring& function, size_t index) {
+    secrets_[function].insert(index);
+    showChange();
+}
+
+bool FlashStandIn::isSecretArgument(const std::wstring& function, size_t index) const {
+    auto found = secrets_.find(function);
+    return found != secrets_.end() && found->second.count(index) != 0;
+}
+
+std::wstring FlashStandIn::describe(const FlashCall& call) const {
+    std::wstring text = call.name + L"(";
+    for (size_t i = 0; i < call.arguments.size(); ++i) {
+        if (i) text += L", ";
+        text += L"\"" + (isSecretArgument(call.name, i) ? std::wstring(kMask) : call.arguments[i]) + L"\"";
+    }
+    return text + L")";
+}
+
+std::vector<std::wstring> FlashStandIn::getShownLines() const {
+    std::vector<std::wstring> lines{getMovieFile()};
+    const size_t first = calls_.size() > kShownCalls ? calls_.size() - kShownCalls : 0;
+    for (size_t i = first; i < calls_.size(); ++i) lines.push_back(describe(calls_[i]));
+    return lines;
+}
+
+bool FlashStandIn::fire(const std::wstring& name, const std::vector<std::wstring>& arguments) {
+    FlashCall call;
+    call.name = name;
+    call.arguments = arguments;
+    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " -> "
+           << escapeForLog(toAnsi(describe(call)));
+    if (!handler_) {
+        Log(7) << "Warning!!!" << "No handler for the call of movie " << escapeForLog(toAnsi(getMovieFile()));
+        return false;
+    }
+    return handler_(context_, &call);
+}
+
+void FlashStandIn::showChange() {
+    if (wxWindow* window = window_->window.get()) window->Refresh();
+}
+
+std::vector<FlashStandIn*> liveFlashStandIns() { return live(); }
+
+std::vector<FlashStandIn*> findFlashStandIns(const std::wstring& file) {
+    std::vector<FlashStandIn*> found;
+    for (FlashStandIn* container : live())
+        if (container->getMovieFile() == file) found.push_back(container);
+    return found;
+}
+
+FlashStandIn* findFlashStandIn(const std::wstring& file) {
+    std::vector<FlashStandIn*> found = findFlashStandIns(file);
+    return found.empty() ? nullptr : found.back();
+}
+
+FlashStandIn* asFlashStandIn(IFlashContainer* container) {
+    return dynamic_cast<FlashStandIn*>(container);
+}
+
+void markSecretArgument(IFlashContainer* container, const std::wstring& function, size_t index) {
+    if (FlashStandIn* standIn = asFlashStandIn(container)) standIn->setSecretArgument(function, index);
+}
+
+IFlashContainer* CreateContainer() { return new FlashStandIn; }
+
+}  // namespace vtl

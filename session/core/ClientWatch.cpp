@@ -1,0 +1,98 @@
+#include "session/core/ClientWatch.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "model/ChatAction.h"
+#include "model/UpdateFlags.h"
+#include "session/core/GameClient.h"
+#include "session/core/GameManager.h"
+#include "session/ring/RingActions.h"
+#include "session/tournament/TourInfoListAction.h"
+#include "session/tournament/TournamentGameClient.h"
+#include "vtl/Text.h"
+
+namespace {
+
+std::string seatOf(const ClientAction& action) {
+    const uint8_t origin = action.getOrigin();
+    return "P" + std::to_string(origin == ClientAction::kNoOrigin ? -1 : int(origin));
+}
+
+std::string quoted(const std::wstring& text) { return "\"" + vtl::toAnsi(text) + "\""; }
+
+std::string describeRebuy(const RebuyAction& rebuy) {
+    std::string line = seatOf(rebuy) + (rebuy.failed ? " rebuy failed" : " rebuy ok") +
+                       ", result " + std::to_string(rebuy.result) +
+                       (rebuy.asked ? ", asked between games" : ", in game");
+    if (!rebuy.text.empty()) line += ", text " + quoted(rebuy.text);
+    return line;
+}
+
+class ClientWatcher;
+using Watchers = std::unordered_map<const vtl::Model*, std::unique_ptr<ClientWatcher>>;
+Watchers& watchers() {
+    static Watchers all;
+    return all;
+}
+
+// Tells the client actions and notices of one client while it lives.
+class ClientWatcher : public vtl::ModelWatcher {
+public:
+    ClientWatcher(GameClient& client, ClientLineSink sink, void* context)
+        : client_(client), sink_(sink), context_(context) {}
+
+    void onWatchedUpdate(uint32_t flags) override {
+        if (flags == UPDATE_CLIENT_ACTION && client_.getClientAction()) {
+            tell("client action: " + describeClientAction(*client_.getClientAction()));
+        } else if (flags == UPDATE_TOUR_NOTICE) {
+            auto* tournament = dynamic_cast<TournamentGameClient*>(&client_);
+            const SafePtr<TourAction>* notice = tournament ? &tournament->getTourAction() : nullptr;
+            if (notice && *notice)
+                tell("tournament notice " + std::to_string((*notice)->getType()) + ", value " +
+                     std::to_string((*notice)->getValue()));
+        }
+    }
+
+    // The client is gone: so is its watch.
+    void onWatchedGone() override { watchers().erase(&client_); }
+
+private:
+    void tell(const std::string& line) { sink_(context_, client_.getSession(), line.c_str()); }
+
+    GameClient& client_;
+    ClientLineSink sink_;
+    void* context_;
+};
+
+}  // namespace
+
+std::string describeClientAction(const ClientAction& action) {
+    if (auto* ready = dynamic_cast<const ReadyAction*>(&action))
+        return seatOf(action) + (ready->isReady() ? " is ready" : " is not ready");
+    if (auto* rebuy = dynamic_cast<const RebuyAction*>(&action)) return describeRebuy(*rebuy);
+    if (auto* award = dynamic_cast<const AwardAction*>(&action))
+        return "award " + quoted(award->firstText) + " " + quoted(award->secondText);
+    if (auto* lists = dynamic_cast<const TourInfoListAction*>(&action))
+        return "tournament lists of " + std::to_string(lists->listA.size()) + " and " +
+               std::to_string(lists->listB.size()) + " entries";
+    return action.toString();
+}
+
+void watchClients(ClientLineSink sink, void* context) {
+    if (!sink) {
+        watchers().clear();
+        return;
+    }
+    for (const auto& entry : GameManager::instance()->getClients()) {
+        GameClient& client = *entry.second;
+        std::unique_ptr<ClientWatcher>& slot = watchers()[&client];
+        if (slot) continue;
+        slot = std::make_unique<ClientWatcher>(client, sink, context);
+        client.addWatcher(slot.get());
+    }
+}
+
+extern "C" void mahjong_watch_clients(ClientLineSink sink, void* context) {
+    watchClients(sink, context);
+}

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "vtl/FlashStandIn.h"
+#include "vtl/Log.h"
+#include "vtl/Text.h"
+
+namespace {
+
+using vtl::FlashCall;
+using vtl::FlashStandIn;
+
+FlashCall makeCall(const std::wstring& name, std::vector<std::wstring> arguments) {
+    FlashCall call;
+    call.name = name;
+    call.arguments = std::move(arguments);
+    call.result = L"left by the caller";
+    return call;
+}
+
+std::vector<std::wstring> namesOf(const std::vector<FlashCall>& calls) {
+    std::vector<std::wstring> names;
+    for (const FlashCall& call : calls) names.push_back(call.name);
+    return names;
+}
+
+// What a handler installed by the module would see.
+struct HandlerLog {
+    std::vector<std::wstring> seen;
+    bool answer = true;
+    static bool handle(void* context, FlashCall* call) {
+        auto* log = static_cast<HandlerLog*>(context);
+        std::wstring text = call->name;
+        for (const std::wstring& a : call->arguments) text += L"|" + a;
+        log->seen.push_back(text);
+        return log->answer;
+    }
+};
+
+TEST(FlashStandIn, CreateContainerMakesALiveStandIn) {
+    std::unique_ptr<vtl::IFlashContainer> container(vtl::CreateContainer());
+    ASSERT_NE(container, nullptr);
+    FlashStandIn* standIn = vtl::asFlashStandIn(container.get());
+    ASSERT_NE(standIn, nullptr);
+    const auto live = vtl::liveFlashStandIns();
+    EXPECT_NE(std::find(live.begin(), live.end(), standIn), live.end());
+    container.reset();
+    EXPECT_TRUE(vtl::liveFlashStandIns().empty());
+}
+
+TEST(FlashStandIn, RecordsEveryCallInOrderAndAnswersEmpty) {
+    FlashStandIn movie;
+    movie.LoadMovie(L"/res/action.swf");
+    FlashCall first = makeCall(L"setUserInfo", {L"3", L"42", L"me"});
+    FlashCall second = makeCall(L"showChat", {L"hi"});
+    FlashCall third = makeCall(L"setUserInfo", {L"4", L"43", L"you"});
+    movie.CallFunction(&first);
+    movie.CallFunction(&second);
+    movie.CallFunction(&third);
+
+    EXPECT_EQ(first.result, L"");
+    EXPECT_EQ(third.result, L"");
+    EXPECT_EQ(namesOf(movie.getCalls()), (std::vector<std::wstring>{L"setUserInfo", L"showChat", L"setUserInfo"}));
+    const auto userInfo = movie.getCalls(L"setUserInfo");
+    ASSERT_EQ(userInfo.size(), 2u);
+    EXPECT_EQ(userInfo[1].arguments, (std::vector<std::wstring>{L"4", L"43", L"you"}));
+    movie.clearCalls();
+    EXPECT_TRUE(movie.getCalls().empty());
+}
+
+TEST(FlashStandIn, FiredCallsReachTheInstalledHandler) {
+    FlashStandIn movie;
+    HandlerLog log;
+    EXPECT_FALSE(movie.fire(L"ringGameStart")) << "no handler yet";
+
+    movie.SetCallHandler(&log, &HandlerLog::handle);
+    EXPECT_TRUE(movie.fire(L"LobbyFunction", {L"12"}));
+    log.answer = false;
+    EXPECT_FALSE(movie.fire(L"ringGameQuit"));
+    EXPECT_EQ(log.seen, (std::vector<std::wstring>{L"LobbyFunction|12", L"ringGameQuit"}));
+
+    movie.SetCallHandler(&log, nullptr);
+    EXPECT_FALSE(movie.hasCallHandler());
+    EXPECT_FALSE(movie.fire(L"ringGameExit"));
+    EXPECT_EQ(log.seen.size(), 2u);
+}
+
+struct FileCase {
+    const wchar_t* path;
+    const wchar_t* file;
+};
+
+class MovieFileName : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(MovieFileName, IsThePathsLastPartWithoutTheSkin) {
+    FlashStandIn movie;
+    movie.LoadMovie(GetParam().path);
+    EXPECT_EQ(movie.getMovieFile(), GetParam().file);
+    EXPECT_EQ(movie.getMoviePath(), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, MovieFileName,
+    ::testing::Values(FileCase{L"/res/mahjong/action.swf", L"action.swf"},
+                      FileCase{L"C:\\res\\rankInfo.swf", L"rankInfo.swf"},
+                      FileCase{L"/res/GameRegister.swf?ui=/res/skin.swf", L"GameRegister.swf"},
+                      FileCase{L"background.swf", L"background.swf"}, FileCase{L"", L""}));
+
+TEST(FlashStandIn, LiveContainersAreFoundByMovieFile) {
+    auto older = std::make_unique<FlashStandIn>();
+    FlashStandIn newer;
+    FlashStandIn other;
+    older->LoadMovie(L"/a/action.swf");
+    newer.LoadMovie(L"/b/action.swf");
+    other.LoadMovie(L"/a/background.swf");
+
+    EXPECT_EQ(vtl::findFlashStandIns(L"action.swf"), (std::vector<FlashStandIn*>{older.get(), &newer}));
+    EXPECT_EQ(vtl::findFlashStandIn(L"action.swf"), &newer);
+    EXPECT_EQ(vtl::findFlashStandIn(L"background.swf"), &other);
+    EXPECT_EQ(vtl::findFlashStandIn(L"rankInfo.swf"), nullptr);
+    older.reset();
+    EXPECT_EQ(vtl::findFlashStandIns(L"action.swf"), std::vector<FlashStandIn*>{&newer});
+}
+
+TEST(FlashStandIn, SecretArgumentsAreMaskedInEveryTextForm) {
+    FlashStandIn movie;
+    movie.LoadMovie(L"/res/GameRegister.swf");
+    vtl::markSecretArgument(&movie, L"setSession", 1);
+    vtl::LogCapture log;
+    FlashCall call = makeCall(L"setSession", {L"42", L"token-9731", L"me"});
+    movie.CallFunction(&call);
+    movie.fire(L"setSession", {L"1", L"token-9731"});
+
+    const std::wstring described = movie.describe(movie.getCalls().front());
+    EXPECT_EQ(described, L"setSession(\"42\", \"******\", \"me\")");
+    for (const std::wstring& line : movie.getShownLines())
+        EXPECT_EQ(line.find(L"token-9731"), std::wstring::npos) << vtl::toAnsi(line);
+    EXPECT_FALSE(log.contains("token-9731")) << log.text();
+    EXPECT_TRUE(log.contains("setSession(\"42\", \"******\", \"me\")")) << log.text();
+    // The call itself reaches the movie whole.
+    EXPECT_EQ(movie.getCalls().front().arguments[1], L"token-9731");
+    EXPECT_FALSE(movie.isSecretArgument(L"setSession", 0));
+    EXPECT_FALSE(movie.isSecretArgument(L"other", 1));
+}
+
+TEST(FlashStandIn, LogLinesKeepOutsideTextOnOneLine) {
+    FlashStandIn movie;
+    vtl::LogCapture log;
+    FlashCall call = makeCall(L"showChat", {L"hi\n7 0-fake- forged"});
+    movie.CallFunction(&call);
+    ASSERT_EQ(log.records().size(), 1u);
+    EXPECT_TRUE(log.contains("hi\\n7 0-fake- forged")) << log.text();
+}
+
+struct ShownCase {
+    size_t calls;
+    size_t firstShown;  // index of the oldest call still shown
+};
+
+class PlayerWindowText : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(PlayerWindowText, ShowsTheFileNameAndTheLatestCalls) {
+    FlashStandIn movie;
+    movie.LoadMovie(L"/res/rankInfo.swf");
+    for (size_t i = 0; i < GetParam().calls; ++i) {
+        FlashCall call = makeCall(L"showMessage", {std::to_wstring(i)});
+        movie.CallFunction(&call);
+    }
+    std::vector<std::wstring> expected{L"rankInfo.swf"};
+    for (size_t i = GetParam().firstShown; i < GetParam().calls; ++i)
+        expected.push_back(L"showMessage(\"" + std::to_wstring(i) + L"\")");
+    EXPECT_EQ(movie.getShownLines(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PlayerWindowText,
+                         ::testing::Values(ShownCase{0, 0}, ShownCase{3, 0}, ShownCase{8, 0},
+                                           ShownCase{11, 3}));
+
+class PlayerWindows : public ::testing::Test {
+protected:
+    PlayerWindows() : frame(new wxFrame(nullptr, wxID_ANY, "movies", wxDefaultPosition, wxSize(500, 400))) {}
+    ~PlayerWindows() override {
+        frame->Destroy();
+        wxYield();
+    }
+    wxFrame* frame;
+};
+
+TEST_F(PlayerWindows, AChildWindowAtTheRectangleWithTheVisibleBit) {
+    FlashStandIn visible;
+    FlashStandIn hidden;
+    const vtl::PlayerRect rect{10, 20, 210, 120};
+    wxWindow* shown = visible.CreatePlayerWindow(frame, &rect, 0x56000000, 0);
+    wxWindow* notShown = hidden.CreatePlayerWindow(frame, &rect, 0x40000000, 0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetParent(), frame);
+    EXPECT_EQ(shown->GetPosition(), wxPoint(10, 20));
+    EXPECT_EQ(shown->GetSize(), wxSize(200, 100));
+    EXPECT_TRUE(shown->IsShown());
+    EXPECT_TRUE(shown->HasFlag(wxCLIP_CHILDREN));
+    EXPECT_FALSE(notShown->IsShown());
+    EXPECT_EQ(visible.getKind(), FlashStandIn::kPlayerWindow);
+    EXPECT_EQ(visible.getPlayerWindow(), shown);
+}
+
+TEST_F(PlayerWindows, TheWindowGoesWithItsContainer) {
+    auto movie = std::make_unique<FlashStandIn>();
+    const vtl::PlayerRect rect{0, 0, 100, 50};
+    wxWindow* window = movie->CreatePlayerWindow(frame, &rect, 0x50000000, 0);
+    wxWindowList& children = frame->GetChildren();
+    EXPECT_NE(children.Find(window), nullptr);
+    movie.reset();
+    EXPECT_EQ(children.Find(window), nullptr);
+}
+
+TEST_F(PlayerWindows, AContainerOutlivingItsWindowForgetsIt) {
+    FlashStandIn movie;
+    const vtl::PlayerRect rect{0, 0, 100, 50};
+    wxWindow* window = movie.CreatePlayerWindow(frame, &rect, 0x50000000, 0);
+    window->Destroy();
+    EXPECT_EQ(movie.getPlayerWindow(), nullptr);
+    FlashCall call = makeCall(L"setGameInfo", {L"1"});
+    movie.CallFunction(&call);  // nothing left to refresh
+    EXPECT_EQ(movie.getCalls().size(), 1u);
+}
+
+// A layer as the table makes one, filled with a marker first.
+struct Layer {
+    Layer() : bitmap(60, 40, 24), dc(bitmap) { fill(wxColour(255, 0, 255)); }
+    void fill(const wxColour& colour) {
+        dc.SetBackground(wxBrush(colour));
+        dc.Clear();
+    }
+    wxColour at(int x, int y) {
+        dc.SelectObject(wxNullBitmap);
+        wxImage image = bitmap.ConvertToImage();
+        dc.SelectObject(bitmap);
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    wxBitmap bitmap;
+    wxMemoryDC dc;
+};
+
+const wxColour kTable(FlashStandIn::kTableRed, FlashStandIn::kTableGreen, FlashStandIn::kTableBlue);
+
+TEST(WindowlessPlayers, TheBackgroundPaintsATableAndReportsItsFirstFrame) {
+    FlashStandIn background;
+    const vtl::PlayerRect area{0, 0, 60, 40};
+    background.CreateWindowlessPlayer(nullptr, &area, 0);
+    background.SetPlayerRect(&area);
+    Layer layer;
+    vtl::ChangeSet changed;
+    background.DrawFrame(&layer.dc, nullptr, &changed);
+    EXPECT_EQ(layer.at(0, 0), kTable);
+    EXPECT_EQ(layer.at(59, 39), kTable);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed.begin()->right, 60);
+    EXPECT_EQ(changed.begin()->bottom, 40);
+
+    vtl::ChangeSet later;
+    background.DrawFrame(&layer.dc, nullptr, &later);
+    EXPECT_TRUE(later.empty()) << "an unchanged movie reports nothing";
+    EXPECT_EQ(background.getFrameCount(), 2);
+}
+
+TEST(WindowlessPlayers, TheForegroundLeavesWhatLiesBelow) {
+    FlashStandIn foreground;
+    const vtl::PlayerRect area{0, 0, 60, 40};
+    foreground.CreateWindowlessPlayer(nullptr, &area, 1);
+    Layer scene;
+    scene.fill(wxColour(10, 200, 30));
+    Layer composition;
+    vtl::ChangeSet changed;
+    foreground.DrawFrame(&composition.dc, &scene.dc, &changed);
+    EXPECT_EQ(composition.at(5, 5), wxColour(10, 200, 30));
+    EXPECT_EQ(composition.at(59, 39), wxColour(10, 200, 30));
+
+    Layer untouched;
+    foreground.DrawFrame(&untouched.dc, nullptr, &changed);
+    EXPECT_EQ(untouched.at(5, 5), wxColour(255, 0, 255)) << "no background: nothing drawn";
+    EXPECT_TRUE(changed.empty());
+}
+
+}  // namespace
