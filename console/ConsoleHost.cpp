@@ -16,8 +16,10 @@ T* info(const char* name) {
 
 }  // namespace
 
-vtl::GlobalUI* hostGlobalUI() { return info<vtl::GlobalUI>("GlobalUI"); }
-vtl::NetInfo* hostNetInfo() { return info<vtl::NetInfo>("NetInfo"); }
-vtl::EventDispatcher* hostEventDispatcher() {
-    return vtl::invokeAs<vtl::EventDispatcher>(vtl::kEventDispatcher);
-}
+namespace console_host {
+
+vtl::GlobalUI* globalUI() { return info<vtl::GlobalUI>("GlobalUI"); }
+vtl::NetInfo* netInfo() { return info<vtl::NetInfo>("NetInfo"); }
+vtl::EventDispatcher* eventDispatcher() { return vtl::invokeAs<vtl::EventDispatcher>(vtl::kEventDispatcher); }
+
+}  // namespace console_host

@@ -9,6 +9,8 @@ class GlobalUI;
 class NetInfo;
 }  // namespace vtl
 
-vtl::GlobalUI* hostGlobalUI();
-vtl::NetInfo* hostNetInfo();
-vtl::EventDispatcher* hostEventDispatcher();
+namespace console_host {
+vtl::GlobalUI* globalUI();
+vtl::NetInfo* netInfo();
+vtl::EventDispatcher* eventDispatcher();
+}  // namespace console_host

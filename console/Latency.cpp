@@ -121,6 +121,6 @@ void Latency::report() {
     // Each field carries the low 32 bits of its value.
     for (int i = 0; i < 11; ++i)
         report->setInt32(i, static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(fields[i]))));
-    vtl::NetInfo* net = hostNetInfo();
+    vtl::NetInfo* net = console_host::netInfo();
     sendToServer(*report, net ? net->getServerAddress() : std::wstring());
 }

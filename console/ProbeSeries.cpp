@@ -21,7 +21,7 @@ bool ProbeSeries::sendNext() {
     }
     ++sent_;
     request->setInt32(0, sent_);
-    vtl::NetInfo* net = hostNetInfo();
+    vtl::NetInfo* net = console_host::netInfo();
     sendToServer(*request, net ? net->getServerAddress() : std::wstring());
     pending_.reset(new LatencyProbe);
     pending_->sequence = sent_;

@@ -14,5 +14,5 @@ std::string QuitEvent::toString() const {
 
 void postQuitEvent() {
     SafePtr<vtl::Event> event(new QuitEvent(false, false));
-    if (vtl::EventDispatcher* dispatcher = hostEventDispatcher()) dispatcher->postEvent(event.get());
+    if (vtl::EventDispatcher* dispatcher = console_host::eventDispatcher()) dispatcher->postEvent(event.get());
 }

@@ -40,7 +40,7 @@ void writeTrackText(const std::string& text, bool prefixed) {
 // module's unload may come after it).
 void showBox(const std::string& text, int buttons, int seconds, vtl::MessageBoxCallback* answer) {
     SafePtr<vtl::MessageBoxCallback> held(answer);
-    vtl::GlobalUI* ui = hostGlobalUI();
+    vtl::GlobalUI* ui = console_host::globalUI();
     if (!ui || !wxTheApp) {
         vtl::Log(7) << "No user interface for the box: " << vtl::escapeForLog(text);
         return;
@@ -50,7 +50,7 @@ void showBox(const std::string& text, int buttons, int seconds, vtl::MessageBoxC
 
 TrackHeading currentHeading() {
     TrackHeading heading;
-    vtl::NetInfo* net = hostNetInfo();
+    vtl::NetInfo* net = console_host::netInfo();
     heading.connected = net && net->isConnected();
     heading.subject = net ? net->getSubject() : std::string();
     vtl::UserInfo* user = hostUserInfo();
