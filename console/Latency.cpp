@@ -4,6 +4,7 @@
 
 #include "console/ConfigNumber.h"
 #include "console/ConsoleHost.h"
+#include "console/ModuleSingleton.h"
 #include "console/ProbeStats.h"
 #include "model/HostAccess.h"
 #include "model/MessageTypes.h"
@@ -12,13 +13,6 @@
 #include "vtl/NetInfo.h"
 #include "vtl/Time.h"
 
-namespace {
-
-// A plain pointer: nothing of it is destroyed behind the unload's back.
-Latency* g_instance = nullptr;
-
-}  // namespace
-
 Latency::Latency(std::unique_ptr<RandomSource> random)
     : ProbeSeries(kTimerId), random_(random ? std::move(random) : std::make_unique<SeededRandom>()) {
     if (shouldStart()) start();
@@ -26,15 +20,9 @@ Latency::Latency(std::unique_ptr<RandomSource> random)
 
 Latency::~Latency() { clear(); }
 
-Latency& Latency::instance() {
-    if (!g_instance) g_instance = new Latency;
-    return *g_instance;
-}
+Latency& Latency::instance() { return ModuleSingleton<Latency>::instance(); }
 
-void Latency::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
+void Latency::destroyInstance() { ModuleSingleton<Latency>::destroy(); }
 
 bool Latency::shouldStart() {
     int32_t every = 0;

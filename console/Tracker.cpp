@@ -7,6 +7,7 @@
 #include <wx/app.h>
 
 #include "console/ConsoleHost.h"
+#include "console/ModuleSingleton.h"
 #include "console/DocumentOpener.h"
 #include "console/TrackFiles.h"
 #include "console/TrackReport.h"
@@ -20,9 +21,6 @@
 #include "vtl/UserInfo.h"
 
 namespace {
-
-// A plain pointer: nothing of it is destroyed behind the unload's back.
-Tracker* g_instance = nullptr;
 
 // The text into the "track" channel, a record per line, so that the host's
 // file holds it exactly; the first line prefixed when asked.
@@ -76,15 +74,9 @@ Tracker::~Tracker() {
     clear();
 }
 
-Tracker& Tracker::instance() {
-    if (!g_instance) g_instance = new Tracker;
-    return *g_instance;
-}
+Tracker& Tracker::instance() { return ModuleSingleton<Tracker>::instance(); }
 
-void Tracker::destroyInstance() {
-    delete g_instance;
-    g_instance = nullptr;
-}
+void Tracker::destroyInstance() { ModuleSingleton<Tracker>::destroy(); }
 
 void Tracker::start() {
     if (tracking_) return;
