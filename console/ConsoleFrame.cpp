@@ -78,7 +78,7 @@ void ConsoleFrame::init(wxWindow* parent) {
         wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
         // An empty window that takes no input, so that the console still
         // lives as long as a window of its own.
-        Create(parent, wxID_ANY, "Console");
+        if (!GetHandle()) Create(parent, wxID_ANY, "Console");
         return;
     }
     panel_ = FindWindow(XRCID("ID_CONSOLE_PANEL"));
