@@ -5,6 +5,7 @@
 #include "session/core/GameClient.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/TableClientView.h"
+#include "table/script/ScriptSteps.h"
 #include "table/sound/MahjongSoundResource.h"
 #include "table/sound/SoundKey.h"
 #include "table/sound/SoundNames.h"
