@@ -41,6 +41,9 @@ public:
     // lobby's ranking models; it follows them again when it is restored.
     virtual void detachViews() = 0;
     virtual void attachViews() = 0;
+    // Shows or hides the tournament's final table window (made on the first
+    // show); a panel without a tournament ignores it.
+    virtual void showFinalTable(bool /*show*/) {}
 };
 
 // The rank-info movie beside the table, where every line for the user goes.
@@ -53,4 +56,7 @@ public:
     virtual void setPlayerItems() = 0;
     // "setGameInfo" with the three values.
     virtual void setGameInfo(int first, int second, int third) = 0;
+    // Follows another tournament (its id; -1 for none); a target without a
+    // ranking ignores it.
+    virtual void setTournament(int /*tourId*/) {}
 };

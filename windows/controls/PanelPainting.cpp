@@ -1,0 +1,27 @@
+#include "windows/controls/PanelPainting.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/dcclient.h>
+#include <wx/xrc/xmlres.h>
+
+void paintOnErase(wxEraseEvent& event, wxWindow& window, const std::function<void(wxDC&)>& paint) {
+    if (wxDC* dc = event.GetDC()) {
+        paint(*dc);
+        return;
+    }
+    wxClientDC dc(&window);
+    paint(dc);
+}
+
+wxBitmapButton* findLayoutButton(wxWindow& parent, const char* layoutId) {
+    return wxDynamicCast(parent.FindWindow(wxXmlResource::GetXRCID(layoutId)), wxBitmapButton);
+}
+
+void showIfThere(wxWindow* window, bool show) {
+    if (window) window->Show(show);
+}
+
+void showInstead(wxWindow* shown, wxWindow* hidden) {
+    showIfThere(shown, true);
+    showIfThere(hidden, false);
+}
