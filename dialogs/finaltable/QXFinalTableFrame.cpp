@@ -35,7 +35,9 @@ QXFinalTableFrame::QXFinalTableFrame(wxWindow* parent, wxWindowID id, const wxSt
     panel_ = new QXFinalTablePanel(this, QXFinalTablePanel::kId, wxPoint(0, 0), kPanelSize, kPanelStyle);
     Centre(wxBOTH);
     if (shapedByPicture) {
-        SetClientSize(background_->GetSize());
+        // Borderless, its client area is the whole frame; a client size set
+        // here would be lost to the toolkit's guess of decorations at show.
+        SetSize(background_->GetSize());
         shaped_ = SetShape(wxRegion(*background_, wxColour(255, 0, 255)));
     }
     Bind(wxEVT_PAINT, &QXFinalTableFrame::OnPaint, this);
