@@ -161,3 +161,26 @@ TEST_F(TourBack, ABaseOfZeroIsTheLastBaseOfTheTournament) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class Builder>
+bool holds(tlbView& view, BuilderSlot slot) {
+    return dynamic_cast<Builder*>(view.getBuilder(slot)) != nullptr;
+}
+
+TEST(DisplayBuilders, TheTablesListPutsEachDisplayInItsSlots) {
+    DisplayView clientView;
+    tlbView view(&clientView);
+    installTableBuilders(view);
+    EXPECT_TRUE(holds<SeatBackBuilder>(view, BuilderSlot::SeatBack));
+    EXPECT_TRUE(holds<PlayerPanelsBuilder>(view, BuilderSlot::PlayerInfo));
+    EXPECT_TRUE(holds<SeatFlagsBuilder>(view, BuilderSlot::PlayerFlags));
+    EXPECT_EQ(view.getBuilder(BuilderSlot::PlayerFlags), view.getBuilder(BuilderSlot::HandFlags));
+    EXPECT_TRUE(holds<WaitingPanelsBuilder>(view, BuilderSlot::WaitingInfo));
+    EXPECT_EQ(view.getBuilder(BuilderSlot::WaitingInfo), view.getBuilder(BuilderSlot::TourWaitingInfo));
+    EXPECT_TRUE(holds<TourDisplaysBuilder>(view, BuilderSlot::TourAction));
+    EXPECT_EQ(view.getBuilder(BuilderSlot::TourAction), view.getBuilder(BuilderSlot::TourInfo));
+}
+
+}  // namespace
