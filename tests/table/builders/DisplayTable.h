@@ -2,6 +2,7 @@
 // The table view of a client with the display builders in their slots, on a
 // table window with stand-in movies, and what it shows after a rebuild.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,20 @@ SafePtr<GameModel> dealtModel(GameClient& client, const testing_round::DealSpec&
 // Four players with those names and chips; the user is `mySeat`.
 SafePtr<SessionInfo> playersOf(const std::vector<std::wstring>& names, const std::vector<int64_t>& chips,
                                int mySeat);
+
+// One case of a table: its name, how the fixture is set up, what the table
+// then shows.
+template <class Fixture, class Expected>
+struct SetupCase {
+    const char* name;
+    std::function<void(Fixture&)> setup;
+    Expected expected;
+};
+
+template <class Fixture, class Expected>
+void PrintTo(const SetupCase<Fixture, Expected>& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // A session test fixture with the display table of its client, made on
 // first use (after the fixture has made its client).

@@ -25,20 +25,14 @@ public:
     using RingFixture::start;
 };
 
-struct RingBackCase {
-    const char* name;
-    std::function<void(RingBack&)> setup;
-    ShownBack back;
-};
-
-void PrintTo(const RingBackCase& c, std::ostream* out) { *out << c.name; }
+using RingBackCase = SetupCase<RingBack, ShownBack>;
 
 class RingBackCases : public RingBack, public ::testing::WithParamInterface<RingBackCase> {};
 
 TEST_P(RingBackCases, ShowTheRoundInTheGamesUnits) {
     GetParam().setup(*this);
     rebuild();
-    EXPECT_EQ(table().back(), GetParam().back);
+    EXPECT_EQ(table().back(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,13 +47,8 @@ public:
     SafePtr<vtl::GameTypeRecord> listed{new vtl::GameTypeRecord};
 };
 
-struct RingWaitingCase {
-    const char* name;
-    std::function<void(RingWaiting&)> setup;
-    std::vector<std::wstring> lines;  // none while hidden
-};
-
-void PrintTo(const RingWaitingCase& c, std::ostream* out) { *out << c.name; }
+// The panel's lines; none while it is hidden.
+using RingWaitingCase = SetupCase<RingWaiting, std::vector<std::wstring>>;
 
 class RingWaitingCases : public RingWaiting, public ::testing::WithParamInterface<RingWaitingCase> {};
 
@@ -62,7 +57,7 @@ TEST_P(RingWaitingCases, ShowTheListWhereTheTableShowsIt) {
     start(STATE_IN_WAITING_LIST);
     clock.advance(3000);
     rebuild();
-    EXPECT_EQ(shown(), GetParam().lines);
+    EXPECT_EQ(shown(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,20 +125,14 @@ public:
     ModuleTexts texts;
 };
 
-struct TourWaitingCase {
-    const char* name;
-    std::function<void(TourWaiting&)> setup;
-    std::optional<PanelFigures> figures;
-};
-
-void PrintTo(const TourWaitingCase& c, std::ostream* out) { *out << c.name; }
+using TourWaitingCase = SetupCase<TourWaiting, std::optional<PanelFigures>>;
 
 class TourWaitingCases : public TourWaiting, public ::testing::WithParamInterface<TourWaitingCase> {};
 
 TEST_P(TourWaitingCases, ShowTheTournamentAndItsFirstPrize) {
     GetParam().setup(*this);
     rebuild();
-    EXPECT_EQ(waitingFigures(), GetParam().figures);
+    EXPECT_EQ(waitingFigures(), GetParam().expected);
 }
 
 void waiting(TourWaiting& t) { t.start(STATE_WAITING_TOURNAMENT); }
