@@ -125,36 +125,31 @@ void PlayerPanelsBuilder::build(BuilderSlot slot) {
     const bool money = !facts.isTournamentSession() && facts.isMoneyGame();
     const int64_t myChips = facts.session ? facts.session->getChipAmount() : -1;
 
+    auto show = [&](const std::wstring& name, int status, int firstNumber, int secondNumber, int level,
+                    int64_t chips) {
+        tblPlayerInfo2* shown = panelOf(name, facts);
+        shown->setMoney(money);
+        shown->setMode(status);
+        shown->setName(name);
+        shown->setFirstNumber(firstNumber);
+        shown->setSecondNumber(secondNumber);
+        shown->setLevelText(levelName(level));
+        shown->setAmount(chips);
+        shown->setRatio(chipRatio(chips, reference));
+        shown->setVisible(true);
+    };
     if (!any) {
         vtl::UserInfo* user = hostUserInfo();
-        const std::wstring nickname = user ? user->getNickname() : std::wstring();
-        tblPlayerInfo2* mine = panelOf(nickname, facts);
-        mine->setMoney(money);
-        mine->setMode(READY);
-        mine->setName(nickname);
-        mine->setFirstNumber(0);
-        mine->setSecondNumber(-1);
-        mine->setLevelText(levelName(user ? user->getLevel() : 0));
-        mine->setAmount(myChips);
-        mine->setRatio(chipRatio(myChips, reference));
-        mine->setVisible(true);
+        show(user ? user->getNickname() : std::wstring(), READY, 0, -1, user ? user->getLevel() : 0, myChips);
         return;
     }
     for (int seat = 0; seat < SessionInfo::kSeats; ++seat) {
         PlayerInfoPtr player = players->getPlayer(seat);
         if (!player) continue;
-        tblPlayerInfo2* shown = panelOf(player->Name, facts);
-        // A tournament seat's own chips are the session's, current between rounds.
+        // A tournament seat's own chips are the session's, current between
+        // rounds. The seat's third value is the player's level.
         const bool mine = facts.isTournamentSeat() && seat == facts.mySeat;
-        const int64_t chips = mine ? myChips : player->InitChips;
-        shown->setMoney(money);
-        shown->setMode(statuses[seat]);
-        shown->setName(player->Name);
-        shown->setFirstNumber(facts.relative(seat));
-        shown->setSecondNumber(seat == 0 ? roundValue : -1);
-        shown->setLevelText(levelName(player->thirdValue));
-        shown->setAmount(chips);
-        shown->setRatio(chipRatio(chips, reference));
-        shown->setVisible(true);
+        show(player->Name, statuses[seat], facts.relative(seat), seat == 0 ? roundValue : -1, player->thirdValue,
+             mine ? myChips : player->InitChips);
     }
 }
