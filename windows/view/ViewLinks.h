@@ -21,6 +21,8 @@ public:
     virtual void updateCaption() = 0;
     // The "infos" document of rebuy and add-on entries for the title movie.
     virtual void addInfo(const std::wstring& infos) = 0;
+    // A tournament information line of the title movie, with its number.
+    virtual void showInfo(const std::wstring& text, int number) = 0;
 };
 
 // The system buttons.

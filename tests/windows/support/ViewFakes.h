@@ -57,9 +57,11 @@ public:
     wxWindow* getPanelWindow() override { return window; }
     void updateCaption() override { ++captions; }
     void addInfo(const std::wstring& infos) override { this->infos.push_back(infos); }
+    void showInfo(const std::wstring& text, int number) override { lines.push_back({text, number}); }
     wxWindow* window = nullptr;
     int captions = 0;
     std::vector<std::wstring> infos;
+    std::vector<std::pair<std::wstring, int>> lines;  // showInfo's, in order
 };
 
 class FakeRankPanel : public RankPanelLink {
