@@ -43,6 +43,9 @@ public:
     // lobby's ranking models; it follows them again when it is restored.
     virtual void detachViews() = 0;
     virtual void attachViews() = 0;
+    // Shows the final table window of the panel's tournament (made on its
+    // first show) or hides it.
+    virtual void showFinalTable(bool show) = 0;
 };
 
 // The rank-info movie beside the table, where every line for the user goes.
@@ -55,4 +58,6 @@ public:
     virtual void setPlayerItems() = 0;
     // "setGameInfo" with the three values.
     virtual void setGameInfo(int first, int second, int third) = 0;
+    // Follows the ranking of that tournament from now on.
+    virtual void setTournament(int tourId) = 0;
 };

@@ -37,10 +37,12 @@ public:
     void setGameInfo(int first, int second, int third) override {
         gameInfos.push_back({first, second, third});
     }
+    void setTournament(int tourId) override { tournaments.push_back(tourId); }
 
     vtl::FlashStandIn movie;
     int playerItems = 0;
     std::vector<std::vector<int>> gameInfos;
+    std::vector<int> tournaments;  // setTournament's, in order
 };
 
 // A panel whose window may be absent (headless) or a real one.
@@ -69,8 +71,10 @@ public:
     wxWindow* getPanelWindow() override { return window; }
     void detachViews() override { following = false; }
     void attachViews() override { following = true; }
+    void showFinalTable(bool show) override { finalTables.push_back(show); }
     wxWindow* window = nullptr;
     bool following = true;
+    std::vector<bool> finalTables;  // showFinalTable's, in order
 };
 
 // Makes plain frames for the buy-in and ting option windows (with a
