@@ -264,6 +264,21 @@ TEST_F(TourNoticeTest, AnEmptyNoticeDoesNothing) {
     EXPECT_TRUE(rank.movie.getCalls().empty());
 }
 
+TEST_F(TourNoticeTest, WithoutAClientAnUpdateDoesNothing) {
+    record->setRebuyEnabled(1);
+    record->setRebuyPeriod(600);
+    notify(kRebuyOffer);
+    takeTitleLines();
+    takeSystemLines();
+    const int invalidations = table.invalidations;
+    client->removeView(&view);
+    view.onSyncUpdate(UPDATE_STATE | UPDATE_CLIENT_ACTION | UPDATE_TOUR_STATUS | UPDATE_TOUR_NOTICE,
+                      nullptr, nullptr);
+    EXPECT_TRUE(takeTitleLines().empty());
+    EXPECT_TRUE(takeSystemLines().empty());
+    EXPECT_EQ(invalidations, table.invalidations);
+}
+
 TEST_F(TourNoticeTest, NoticeBoxesByTheirTwoFlags) {
     const struct {
         uint8_t first, second;
