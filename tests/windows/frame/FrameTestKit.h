@@ -51,8 +51,10 @@ public:
     wxWindow* getPanelWindow() override { return nullptr; }
     void detachViews() override { ++detached; }
     void attachViews() override { ++attached; }
+    void showFinalTable(bool show) override { finalTables.push_back(show); }
     int detached = 0;
     int attached = 0;
+    std::vector<bool> finalTables;
 };
 
 // The host with the built resources as the "mahjong" folder, a client of
