@@ -146,6 +146,21 @@ TEST_F(TitlePanelTest, AttachWiresTheMovieTheButtonsAndTheView) {
     EXPECT_FALSE(button("ID_MJ_TITLE_RESTORE")->IsEnabled()) << "no rule enables it";
 }
 
+TEST_F(TitlePanelTest, WithoutTheModulesResourcesTheMovieStaysEmptyAndStillHearsItsCalls) {
+    open(ActiveSession::RingSeat, STATE_GAMING, [](TableWindowFixture& t) {
+        nameRecords(t, L"Bamboo Hall", L"", L"");
+        t.host.folders.removeFolder("mahjong");
+    });
+    EXPECT_EQ(movie->getKind(), vtl::FlashStandIn::kPlayerWindow) << "the window is there";
+    EXPECT_EQ(movie->getMoviePath(), L"") << "no movie was loaded";
+    EXPECT_TRUE(captions().empty());
+    EXPECT_FALSE(title->getBackground().IsOk()) << "no background to cut";
+    EXPECT_EQ(button("ID_MJ_TITLE_MIN")->GetBitmapLabel().GetWidth(), 96) << "the layout's picture stays";
+    EXPECT_EQ(button("ID_MJ_TITLE_SETTING")->GetToolTipText(), "");
+    title->showInfo(L"line", 3);
+    EXPECT_EQ(movie->getCalls(L"showInfo").size(), 1u);
+}
+
 struct CaptionCase {
     const char* what;
     int32_t kind;
