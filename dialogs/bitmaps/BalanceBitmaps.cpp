@@ -44,9 +44,12 @@ wxBitmap loadBmp(vtl::ModuleResource& resources, const wchar_t* file) {
     return wxBitmap(image);
 }
 
-wxBitmap leftHalf(const wxBitmap& b) { return cutBitmap(b, wxRect(0, 0, b.GetWidth() / 2, b.GetHeight())); }
+// An empty bitmap has no size to ask for.
+wxBitmap leftHalf(const wxBitmap& b) {
+    return b.IsOk() ? cutBitmap(b, wxRect(0, 0, b.GetWidth() / 2, b.GetHeight())) : wxBitmap();
+}
 wxBitmap rightHalf(const wxBitmap& b) {
-    return cutBitmap(b, wxRect(b.GetWidth() / 2, 0, b.GetWidth() / 2, b.GetHeight()));
+    return b.IsOk() ? cutBitmap(b, wxRect(b.GetWidth() / 2, 0, b.GetWidth() / 2, b.GetHeight())) : wxBitmap();
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 #include <wx/log.h>
 #include <wx/xrc/xmlres.h>
 
-#include "dialogs/common/ParentWindows.h"
 #include "dialogs/common/UnloadSweep.h"
 #include "dialogs/resultwindow/QXBalancePanel2.h"
-#include "dialogs/resultwindow/ResultTitle.h"
 #include "session/core/GameClient.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/SoundService.h"
@@ -25,11 +23,15 @@ bool isSeated(const GameClient* client) {
            session->getKind() == vtl::ActiveSession::TournamentSeat;
 }
 
-}  // namespace
+void applyResultIcon(wxTopLevelWindow& frame) {
+    const wxBitmap* bitmap = loadHostBitmap("logo.ico");
+    if (!bitmap || !bitmap->IsOk()) return;
+    wxIcon icon;
+    icon.CopyFromBitmap(*bitmap);
+    frame.SetIcon(icon);
+}
 
-wxBEGIN_EVENT_TABLE(QXBalanceFrame2, QXBalanceFrameBase)
-    EVT_SHOW(QXBalanceFrame2::OnShow)
-wxEND_EVENT_TABLE()
+}  // namespace
 
 wxWindow* resultWindowParent(QXMahjongFrame* tableFrame, GameClient* client) {
     if (!tableFrame) return nullptr;
@@ -40,29 +42,21 @@ wxWindow* resultWindowParent(QXMahjongFrame* tableFrame, GameClient* client) {
 
 QXBalanceFrame2::QXBalanceFrame2(std::unique_ptr<BalanceInfo> record, GameOverRecord* gameOver,
                                  QXMahjongFrame* tableFrame, GameClient* client)
-    : gameOver_(gameOver), unshown_(std::move(record)), showTimer_({}, kShowTimerId) {
-    showTimer_.setHandler([this](vtl::Timer&) { OnTimer(); });
+    : QXBalanceFrameBase(gameOver), unshown_(std::move(record)) {
     wxWindow* parent = resultWindowParent(tableFrame, client);
     createFromLayout(parent);
     if (!parent) keepUntilUnload(this);
     panel_ = dynamic_cast<QXBalancePanel2*>(FindWindow(wxXmlResource::GetXRCID("ID_MAHJONG_BALANCE_PANEL2")));
     Centre(wxBOTH);
-    applyIcon();
+    applyResultIcon(*this);
     if (!panel_) return;  // the record goes with the frame
     panel_->setResult(std::move(unshown_));
     panel_->createMovie();
 }
 
 QXBalanceFrame2::~QXBalanceFrame2() {
-    showTimer_.stop();
     forgetAtUnload(this);
     if (vtl::SoundService* sound = getSoundService(1)) sound->stopAll(this);
-}
-
-bool QXBalanceFrame2::Destroy() {
-    // A window on its way out is not shown any more.
-    showTimer_.stop();
-    return QXBalanceFrameBase::Destroy();
 }
 
 void QXBalanceFrame2::createFromLayout(wxWindow* parent) {
@@ -72,31 +66,5 @@ void QXBalanceFrame2::createFromLayout(wxWindow* parent) {
     Create(parent, kFrameId, wxString(), wxDefaultPosition, frameSize(), kFrameStyle);
 }
 
-void QXBalanceFrame2::applyIcon() {
-    const wxBitmap* bitmap = loadHostBitmap("logo.ico");
-    if (!bitmap || !bitmap->IsOk()) return;
-    wxIcon icon;
-    icon.CopyFromBitmap(*bitmap);
-    SetIcon(icon);
-}
-
 bool QXBalanceFrame2::canUserClose() const { return !panel_ || !panel_->getMovie(); }
 
-void QXBalanceFrame2::startShowTimer(int seconds) {
-    if (timerStarted_) return;
-    timerStarted_ = true;
-    showTimer_.start(seconds * 1000, true);
-}
-
-void QXBalanceFrame2::OnTimer() {
-    wxWindow* parent = GetParent();
-    if (parent && parentWindows().isMinimised(*parent)) parentWindows().restore(*parent);
-    Show();
-}
-
-void QXBalanceFrame2::OnShow(wxShowEvent& event) {
-    event.Skip();
-    if (!event.IsShown()) return;
-    SetTitle(resultWindowTitle(gameOver_.get()));
-    if (wxWindow* parent = GetParent()) Move(parent->GetPosition() + parentOffset());
-}

@@ -6,13 +6,10 @@
 
 #include "dialogs/result/BalanceInfo.h"
 #include "dialogs/resultwindow/QXBalanceFrameBase.h"
-#include "model/GameOverRecord.h"
-#include "vtl/Timer.h"
 
 class GameClient;
 class QXBalancePanel2;
 class QXMahjongFrame;
-class wxShowEvent;
 
 // The result window of one finished hand: a borderless frame from the
 // layout, holding the result panel with its movie. It is made hidden and
@@ -22,9 +19,7 @@ class wxShowEvent;
 // titles itself from is counted.
 class QXBalanceFrame2 : public QXBalanceFrameBase {
 public:
-    static constexpr int kShowTimerId = 3;
-    // Where the window stands relative to its parent when it is shown.
-    static wxPoint parentOffset() { return wxPoint(164, 122); }
+    static wxPoint offsetFromParent() { return wxPoint(164, 122); }
     // The frame without its layout.
     static constexpr int kFrameId = 10024;
     static wxSize frameSize() { return wxSize(533, 433); }
@@ -35,32 +30,18 @@ public:
                     QXMahjongFrame* tableFrame, GameClient* client);
     ~QXBalanceFrame2() override;
 
-    bool Destroy() override;
-
-    // Once: the window shows itself after that many seconds.
-    void startShowTimer(int seconds);
-    const vtl::Timer& getShowTimer() const { return showTimer_; }
-
     QXBalancePanel2* getPanel() const { return panel_.get(); }
-    GameOverRecord* getGameOverRecord() const { return gameOver_.get(); }
     // The record while no panel has taken it (a window without its layout).
     const BalanceInfo* getUnshownRecord() const { return unshown_.get(); }
 
 private:
     // A window without a movie has no other way to be closed.
     bool canUserClose() const override;
+    wxPoint parentOffset() const override { return offsetFromParent(); }
     void createFromLayout(wxWindow* parent);
-    void applyIcon();
-    void OnTimer();
-    void OnShow(wxShowEvent& event);
 
-    GameOverRecordPtr gameOver_;
     std::unique_ptr<BalanceInfo> unshown_;
     wxWeakRef<QXBalancePanel2> panel_;
-    vtl::Timer showTimer_;
-    bool timerStarted_ = false;
-
-    wxDECLARE_EVENT_TABLE();
 };
 
 // The window's parent: the table window for a seated player, none for an

@@ -5,14 +5,12 @@
 #include "dialogs/FanNameTable.h"
 #include "dialogs/bitmaps/BalanceBitmaps.h"
 #include "dialogs/result/ResultArguments.h"
-#include "dialogs/scoredetail/QXAutoFrame.h"
 #include "vtl/Log.h"
 #include "windows/helpers/WindowHelpers.h"
 
 namespace {
 
 constexpr int kFanUnitText = 611;
-constexpr long kDetailStyle = wxBORDER_NONE | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_FLOAT_ON_PARENT;
 
 std::wstring fanNameOf(uint16_t id) { return FanNameTable::instance().getName(id); }
 
@@ -68,15 +66,7 @@ void QXBalancePanel2::handleCall(const std::wstring& name) {
     }
 }
 
-void QXBalancePanel2::showDetail() {
-    if (!detail_) {
-        auto* detail = new QXAutoFrame(this, wxID_ANY, wxString(), wxPoint(0, 0),
-                                       wxSize(kDetailWidth, kDetailHeight), kDetailStyle);
-        detail->setResult(record_.get());
-        detail_ = detail;
-    }
-    detail_->Show();
-}
+void QXBalancePanel2::showDetail() { detail_.show(this, record_.get()); }
 
 void QXBalancePanel2::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);

@@ -1,15 +1,13 @@
 #pragma once
 #include <memory>
-#include <type_traits>  // wx/weakref.h uses it without including it
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
-#include <wx/weakref.h>
 
 #include "dialogs/common/MovieWindow.h"
 #include "dialogs/result/BalanceInfo.h"
+#include "dialogs/scoredetail/ScoreDetailOpener.h"
 
-class QXAutoFrame;
 class wxMouseEvent;
 class wxPaintEvent;
 
@@ -23,8 +21,6 @@ public:
     static constexpr int kMovieHeight = 500;
     // Mouse events in this strip go to the frame, which is dragged by it.
     static wxRect dragStrip() { return wxRect(0, 0, 600, 30); }
-    static constexpr int kDetailWidth = 774;
-    static constexpr int kDetailHeight = 246;
 
     QXBalancePanel2();
     ~QXBalancePanel2() override;
@@ -51,7 +47,7 @@ private:
     MovieWindow movie_;
     wxBitmap background_;
     std::unique_ptr<BalanceInfo> record_;
-    wxWeakRef<QXAutoFrame> detail_;
+    ScoreDetailOpener detail_;
 
     wxDECLARE_DYNAMIC_CLASS(QXBalancePanel2);
     wxDECLARE_EVENT_TABLE();

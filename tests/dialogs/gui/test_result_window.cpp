@@ -229,6 +229,40 @@ TEST_F(ResultWindowTest, ASecondDetailRequestShowsTheSameDetailWindow) {
     EXPECT_EQ(nullptr, vtl::findFlashStandIn(L"ScoreDetail.swf"));
 }
 
+TEST_F(ResultWindowTest, TheDetailWindowMovesByItsStripAndResizesByItsGrip) {
+    table.showFrame();
+    finishHand(settledHand());
+    vtl::findFlashStandIn(L"MahjongResult.swf")->fire(L"BalanceDetail");
+    QXAutoFrame* detail = onlyResultWindow()->getPanel()->getDetailFrame();
+    ASSERT_NE(nullptr, detail);
+    ASSERT_TRUE(detail->hasGrip());
+    detail->Move(50, 60);
+    const wxSize size = detail->GetClientSize();
+
+    // A press on the panel's strip reaches the frame, which follows the drag.
+    sendMouse(detail->getPanel(), wxEVT_LEFT_DOWN, 100, 10, true);
+    settle();
+    EXPECT_TRUE(detail->HasCapture());
+    sendMouse(detail, wxEVT_MOTION, 130, 25, true);
+    EXPECT_EQ(wxPoint(80, 75), detail->GetPosition());
+    sendMouse(detail, wxEVT_LEFT_UP, 130, 25, false);
+    EXPECT_FALSE(detail->HasCapture());
+
+    // The grip in the bottom-right corner resizes.
+    const wxPoint grip(size.x - 5, size.y - 5);
+    sendMouse(detail, wxEVT_LEFT_DOWN, grip.x, grip.y, true);
+    EXPECT_EQ(1, detail->getResizeMode());
+    sendMouse(detail, wxEVT_MOTION, 600, 200, true);
+    EXPECT_EQ(wxSize(600, 200), detail->GetSize());
+    sendMouse(detail, wxEVT_LEFT_UP, 600, 200, false);
+    EXPECT_EQ(0, detail->getResizeMode());
+
+    // Elsewhere a press neither drags nor resizes.
+    sendMouse(detail, wxEVT_LEFT_DOWN, 100, 100, true);
+    EXPECT_FALSE(detail->HasCapture());
+    EXPECT_EQ(0, detail->getResizeMode());
+}
+
 TEST_F(ResultWindowTest, AHandWithoutSettlementGivesOneBoxAndNoWindow) {
     QXMahjongFrame* tableFrame = table.showFrame();
     GameOverRecordPtr record = settledHand();
