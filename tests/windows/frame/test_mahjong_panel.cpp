@@ -226,6 +226,9 @@ TEST_F(PanelTest, KeepsTheRankInfoMovieAndUnhooksItWhenItGoes) {
     frame = nullptr;
     TableWindowFixture::settle();
     EXPECT_FALSE(movie.hasCallHandler());
+    // Whoever destroys the panel, its view keeps nothing of it.
+    EXPECT_EQ(table->view->getRankInfoMovie(), nullptr);
+    EXPECT_EQ(table->view->getTableWindow(), nullptr);
 }
 
 TEST_F(PanelTest, WithoutAMovieMakerThereIsNoMovie) {
