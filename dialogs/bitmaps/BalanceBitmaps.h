@@ -43,7 +43,7 @@ public:
     void getBackground(wxBitmap& out) const { out = slots_[Background]; }
     void getFanBackground(wxBitmap& out) const { out = slots_[FanBackground]; }
     void getTileBack(wxBitmap& out) const { out = slots_[TileBack]; }
-    // Part 1 the left half (a winner), 2 the right half (none); else empty.
+    // The left half (a winner) for 1, the right half (no winner) for 2; else empty.
     void getHuMark(uint8_t part, wxBitmap& out) const;
     // Kind 0 won on a discard, 1 self-drawn, 2 no winner; another kind
     // leaves out as it is.

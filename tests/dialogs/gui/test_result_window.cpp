@@ -379,11 +379,26 @@ TEST_F(ResultWindowTest, DraggedByItsTopStrip) {
     }
 }
 
-TEST_F(ResultWindowTest, TheSoundServiceHearsTheWindowGo) {
+TEST_F(ResultWindowTest, TheSoundServiceHearsTheWindowActivatedAndGone) {
     table.showFrame();
     finishHand(settledHand());
     wxWindow* window = onlyResultWindow();
     table.host.sound.calls.clear();
+    for (bool active : {true, false}) {
+        wxActivateEvent activate(wxEVT_ACTIVATE, active, window->GetId());
+        activate.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(activate);
+    }
+    ASSERT_EQ(2u, table.host.sound.calls.size());
+    EXPECT_EQ("activated", table.host.sound.calls[0].what);
+    EXPECT_EQ(window, table.host.sound.calls[0].owner);
+    EXPECT_EQ("deactivated", table.host.sound.calls[1].what);
+    EXPECT_EQ(window, table.host.sound.calls[1].owner);
+    table.host.withSound = false;
+    wxActivateEvent silent(wxEVT_ACTIVATE, true, window->GetId());
+    window->GetEventHandler()->ProcessEvent(silent);
+    EXPECT_EQ(2u, table.host.sound.calls.size()) << "no sound service, no call";
+    table.host.withSound = true;
     vtl::findFlashStandIn(L"MahjongResult.swf")->fire(L"BalanceOK");
     settle();
     ASSERT_FALSE(table.host.sound.calls.empty());
