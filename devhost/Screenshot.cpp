@@ -9,6 +9,9 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "OpenWindows.h"
 
 namespace devhost {
@@ -28,10 +31,14 @@ F gtkEntry(const char* name) {
 
 const wxColour kScreenColour(kScreenGrey, kScreenGrey, kScreenGrey);
 
+// Makes the file's folder when it is missing.
 bool savePng(const wxImage& picture, const std::string& file, std::string& why) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    if (picture.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG)) return true;
-    why = "cannot write " + file;
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (!ec && picture.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG)) return true;
+    why = "cannot write " + file + (ec ? ": " + ec.message() : std::string());
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "OpenWindows.h"
 #include "Reporter.h"
@@ -124,11 +125,15 @@ TEST_F(Windows, NothingShownIsToldAndNothingWritten) {
     EXPECT_FALSE(std::filesystem::exists(file("s.png")));
 }
 
-TEST_F(Windows, AFileThatCannotBeWrittenFailsWithItsName) {
+TEST_F(Windows, AMissingFolderIsMadeButAFileInTheWayFails) {
     paintedFrame("shown", wxPoint(0, 0), kRed);
-    const std::string nowhere = file("missing/s.png");
+    ASSERT_EQ(saveScreenshot(file("new/folder/s.png"), written, why), ShotResult::Saved) << why;
+    EXPECT_TRUE(std::filesystem::exists(file("new/folder/s.png")));
+
+    std::ofstream(file("blocker")) << "a file, not a folder";
+    const std::string nowhere = file("blocker/s.png");
     EXPECT_EQ(saveScreenshot(nowhere, written, why), ShotResult::Failed);
-    EXPECT_EQ(why, "cannot write " + nowhere);
+    EXPECT_EQ(why.rfind("cannot write " + nowhere, 0), 0u) << why;
     EXPECT_TRUE(written.empty());
 }
 
