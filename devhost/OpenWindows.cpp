@@ -13,13 +13,25 @@ bool isOfClass(const wxWindow* window, const char* name) {
     return info && window->IsKindOf(info);
 }
 
-bool holdsTableWindow(const wxWindow* window) {
-    for (const wxWindow* child : window->GetChildren()) {
-        if (child->GetId() == XRCID("ID_MAHJONG_VIEW") || isOfClass(child, "tblTable")) return true;
-        // A top-level child is a window of its own, not a part of this one.
-        if (!child->IsTopLevel() && holdsTableWindow(child)) return true;
+bool isTableClass(const wxWindow* window) { return isOfClass(window, "tblTable"); }
+bool hasTableId(const wxWindow* window) { return window->GetId() == XRCID("ID_MAHJONG_VIEW"); }
+
+// The first window inside `window` (itself not included) that `is` takes,
+// depth first; the innermost when `innermost`. A top-level child is a window
+// of its own, not a part of this one.
+wxWindow* findInside(const wxWindow* window, bool (*is)(const wxWindow*), bool innermost) {
+    for (wxWindow* child : window->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        wxWindow* inner = findInside(child, is, innermost);
+        if (is(child) && !(innermost && inner)) return child;
+        if (inner) return inner;
     }
-    return false;
+    return nullptr;
+}
+
+wxWindow* tableWindowIn(const wxWindow* window) {
+    wxWindow* table = findInside(window, &isTableClass, false);
+    return table ? table : findInside(window, &hasTableId, true);
 }
 
 }  // namespace
@@ -42,8 +54,15 @@ std::vector<wxTopLevelWindow*> shownTopLevelWindows() {
     return shown;
 }
 
+wxWindow* findShownTableWindow() {
+    const std::vector<wxTopLevelWindow*> shown = shownTopLevelWindows();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (wxWindow* table = tableWindowIn(*it); table && table->IsShownOnScreen()) return table;
+    return nullptr;
+}
+
 bool isTableFrame(const wxWindow* window) {
-    return window && (isOfClass(window, "QXMahjongFrame") || holdsTableWindow(window));
+    return window && (isOfClass(window, "QXMahjongFrame") || tableWindowIn(window));
 }
 
 std::string describeWindow(const wxTopLevelWindow* window) {

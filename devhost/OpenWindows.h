@@ -16,8 +16,14 @@ std::vector<wxTopLevelWindow*> openTopLevelWindows();
 // Those of them shown on the screen.
 std::vector<wxTopLevelWindow*> shownTopLevelWindows();
 
+// The table window of the shown windows, the newest first: of class
+// "tblTable", else the innermost window with the id "ID_MAHJONG_VIEW" (a
+// layout's placeholder for the table holds the table with the same id). Null
+// when none is shown.
+wxWindow* findShownTableWindow();
+
 // A frame of the game table: of class "QXMahjongFrame", or holding the table
-// window (of class "tblTable", or with the id "ID_MAHJONG_VIEW").
+// window.
 bool isTableFrame(const wxWindow* window);
 
 // `QXMahjongFrame "Table 7"`, with " (hidden)" when it is not shown.

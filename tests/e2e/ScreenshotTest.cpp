@@ -23,6 +23,22 @@ namespace {
 
 using namespace devhost;
 
+// Windows with the class names of the module's table window and frame: the
+// host knows them by these names alone.
+class tblTable : public wxWindow {
+public:
+    explicit tblTable(wxWindow* parent) : wxWindow(parent, wxID_ANY) {}
+    wxDECLARE_CLASS(tblTable);
+};
+wxIMPLEMENT_CLASS(tblTable, wxWindow);
+
+class QXMahjongFrame : public wxFrame {
+public:
+    QXMahjongFrame() : wxFrame(nullptr, wxID_ANY, "mahjong") {}
+    wxDECLARE_CLASS(QXMahjongFrame);
+};
+wxIMPLEMENT_CLASS(QXMahjongFrame, wxFrame);
+
 const wxColour kBlue(20, 40, 200), kGreen(30, 180, 60), kRed(200, 40, 40);
 
 // A child window that paints itself one colour, as the scene toolkit would.
@@ -149,6 +165,29 @@ TEST_F(Windows, ATableFrameIsKnownByTheTableWindowItHolds) {
     EXPECT_TRUE(isTableFrame(holding));
     EXPECT_TRUE(isTableFrame(dialog));
     EXPECT_FALSE(isTableFrame(parent));  // a window of its own is no part of the parent
+    EXPECT_TRUE(isTableFrame(new QXMahjongFrame));
+    auto* byClass = new wxFrame(nullptr, wxID_ANY, "by class");
+    new tblTable(new wxPanel(byClass));
+    EXPECT_TRUE(isTableFrame(byClass));
+}
+
+TEST_F(Windows, TheTableWindowIsTheTableClassElseTheInnermostWithTheTableId) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "layout", wxPoint(0, 0), wxSize(300, 200));
+    // A layout's placeholder holds the table with the same id.
+    auto* placeholder = new wxPanel(frame, XRCID("ID_MAHJONG_VIEW"));
+    auto* inner = new wxWindow(placeholder, XRCID("ID_MAHJONG_VIEW"));
+    frame->Show();
+    EXPECT_EQ(findShownTableWindow(), inner);
+
+    auto* newer = new wxFrame(nullptr, wxID_ANY, "newer", wxPoint(0, 0), wxSize(300, 200));
+    auto* panel = new wxPanel(newer, XRCID("ID_MAHJONG_VIEW"));
+    auto* table = new tblTable(panel);
+    newer->Show();
+    EXPECT_EQ(findShownTableWindow(), table);  // the newest frame's, by its class
+    newer->Hide();
+    EXPECT_EQ(findShownTableWindow(), inner);
+    frame->Hide();
+    EXPECT_EQ(findShownTableWindow(), nullptr);
 }
 
 TEST_F(Windows, AreDescribedByClassTitleAndWhetherShown) {
