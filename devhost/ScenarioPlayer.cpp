@@ -296,8 +296,10 @@ bool ScenarioPlayer::movie(const Step& step) {
     vtl::FlashStandIn* movie = vtl::findFlashStandIn(step.movie);
     if (!movie) {
         std::string loaded;
-        for (const vtl::FlashStandIn* live : vtl::liveFlashStandIns())
-            loaded += (loaded.empty() ? "" : ", ") + vtl::toAnsi(live->getMovieFile());
+        for (const vtl::FlashStandIn* live : vtl::liveFlashStandIns()) {
+            const std::string file = vtl::toAnsi(live->getMovieFile());
+            loaded += (loaded.empty() ? "" : ", ") + (file.empty() ? "(no file)" : file);
+        }
         const std::string why = "no such movie is loaded (movies: " +
                                 (loaded.empty() ? std::string("none") : loaded) + ")";
         if (context_.windows) return fail(step, name + ": " + why);

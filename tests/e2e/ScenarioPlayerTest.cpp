@@ -303,10 +303,11 @@ protected:
         older.LoadMovie(L"/res/movies/action.swf");
         newer.LoadMovie(L"movies/action.swf?ui=blue");
         result.LoadMovie(L"result.swf");
+        nothing.LoadMovie(L"");  // a movie file its window did not find
         older.SetCallHandler(&olderCalls, &onMovieCall);
         newer.SetCallHandler(&newerCalls, &onMovieCall);
     }
-    vtl::FlashStandIn older, newer, result;
+    vtl::FlashStandIn older, newer, result, nothing;
     MovieCalls olderCalls, newerCalls;
 };
 
@@ -344,7 +345,7 @@ TEST_F(MovieStep, AMovieNotLoadedFailsWithWindowsAndIsToldWithout) {
     ASSERT_EQ(playTold("movie lobby.swf press\nserver 0x10 0:u16=0x31 1:str=\"a\"\n"),
               ScenarioPlayer::Finished);
     EXPECT_TRUE(told("movie lobby.swf: no such movie is loaded (movies: action.swf, action.swf, "
-                     "result.swf), no window (headless)"))
+                     "result.swf, (no file)), no window (headless)"))
         << out;
     EXPECT_EQ(connection.sent().size(), 1u);  // the next step ran
 
@@ -352,7 +353,7 @@ TEST_F(MovieStep, AMovieNotLoadedFailsWithWindowsAndIsToldWithout) {
     EXPECT_EQ(play("movie lobby.swf press\nserver 0x10 0:u16=0x31 1:str=\"a\"\n"),
               ScenarioPlayer::Failed);
     EXPECT_EQ(failure(), "p.scn:1: movie lobby.swf: no such movie is loaded (movies: action.swf, "
-                         "action.swf, result.swf)");
+                         "action.swf, result.swf, (no file))");
     EXPECT_EQ(connection.sent().size(), 1u);  // the run stopped there
 }
 
