@@ -10,29 +10,29 @@ namespace devhost {
 const char* const kRegistryUserKey = "User";
 
 HostLogSink::HostLogSink(const std::string& logDir) : dir_(logDir) {
-    main_.open(mainPath(), std::ios::out | std::ios::trunc);
+    vtl::createRecoverFile(main_, dir_, "host", ".log");
 }
 
-std::string HostLogSink::mainPath() const { return vtl::composeFullFileName(dir_, "host.log"); }
-
-std::ofstream& HostLogSink::trackFile() {
+vtl::NewFile& HostLogSink::trackFile() {
     // The user may change while the host runs; the file follows the name.
-    std::string path = vtl::composeFullFileName(
-        dir_, "track_" + vtl::Registry::instance().getString(kRegistryUserKey) + ".log");
-    if (path != trackPath_) {
-        track_.close();
-        track_.clear();
-        track_.open(path, std::ios::out | std::ios::app);
-        trackPath_ = path;
+    std::string user = vtl::Registry::instance().getString(kRegistryUserKey);
+    if (!trackOpened_ || user != trackUser_) {
+        trackUser_ = user;
+        trackOpened_ = true;
+        // The name stays one entry of the log folder whatever the user is called.
+        for (char& c : user)
+            if (c == '/') c = '_';
+        if (!vtl::createRecoverFile(track_, dir_, "track_" + user, ".log"))
+            main_.write(vtl::logPrefix(6) + "cannot write the tracking log " +
+                        vtl::escapeForLog(track_.path()) + "\n");
     }
     return track_;
 }
 
 void HostLogSink::write(int, const std::string& tag, const std::string& line) {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::ofstream& out = tag == "track" ? trackFile() : main_;
-    out << line << '\n';
-    out.flush();
+    vtl::NewFile& out = tag == "track" ? trackFile() : main_;
+    out.write(line + '\n');
 }
 
 namespace {

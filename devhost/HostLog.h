@@ -1,30 +1,36 @@
 #pragma once
 // Where the host writes log records: the module's log to host.log in the log
 // folder, the tracking channel (tag "track") to track_<user>.log beside it.
-// The toolkit's own logging goes to the same log, never to a dialog.
-#include <fstream>
+// Each file is made new; when anything is at its name already (an earlier
+// run's log, a link, a FIFO, a folder) the next recover name is taken
+// (host_recover.log, host_recover1.log ...). The toolkit's own logging goes
+// to the same log, never to a dialog.
 #include <mutex>
 #include <string>
 
 #include "vtl/Log.h"
+#include "vtl/NewFile.h"
 
 namespace devhost {
 
 class HostLogSink : public vtl::LogSink {
 public:
-    // Opens (truncates) DIR/host.log; ok() tells whether that worked.
+    // Makes DIR/host.log (or its next recover name); ok() tells whether
+    // that worked.
     explicit HostLogSink(const std::string& logDir);
-    bool ok() const { return main_.is_open(); }
-    std::string mainPath() const;
+    bool ok() const { return main_.isOpen(); }
+    // The file made, or the name that could not be made.
+    std::string mainPath() const { return main_.path(); }
     void write(int level, const std::string& tag, const std::string& line) override;
 
 private:
-    std::ofstream& trackFile();
+    vtl::NewFile& trackFile();
     std::mutex mutex_;
     std::string dir_;
-    std::ofstream main_;
-    std::ofstream track_;
-    std::string trackPath_;
+    vtl::NewFile main_;
+    vtl::NewFile track_;
+    std::string trackUser_;
+    bool trackOpened_ = false;
 };
 
 // The user text that names the tracking log, as the host registry keeps it.

@@ -1,7 +1,5 @@
 #include "Services.h"
 
-#include <cstdio>
-
 #include "vtl/Text.h"
 
 namespace devhost {
@@ -10,11 +8,16 @@ SafePtr<vtl::Message> HostMessageService::createMessage(int16_t type) {
     return SafePtr<vtl::Message>(new vtl::Message(type));
 }
 
+std::string RecordingSoundService::ownerName(const wxWindow* owner) {
+    if (!owner) return "no window";
+    const auto known = owners_.emplace(owner, static_cast<int>(owners_.size()) + 1);
+    return "window " + std::to_string(known.first->second);
+}
+
 void RecordingSoundService::record(const std::string& what, wxWindow* owner) {
-    char ownerText[32];
-    std::snprintf(ownerText, sizeof ownerText, "%p", static_cast<void*>(owner));
-    calls_.push_back(what);
-    reporter_.line("sound " + what + " (owner " + ownerText + ")");
+    const std::string call = what + " (" + ownerName(owner) + ")";
+    calls_.push_back(call);
+    reporter_.line("sound " + call);
 }
 
 bool RecordingSoundService::play(const std::wstring& path, wxWindow* owner) {

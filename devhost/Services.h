@@ -1,6 +1,7 @@
 #pragma once
 // Host object 0x401 and its services: messages, log folders, and a sound
 // service that plays nothing but tells what it was asked.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,10 @@ private:
     std::string gameLogDir_;
 };
 
-// Every call is one readable line and one entry of calls().
+// Plays nothing: every call is one readable line and one entry of calls(),
+// naming the owner window by the order in which it first asked ("window 1",
+// "window 2" ...; "no window" for none), so that a run reads the same each
+// time.
 class RecordingSoundService : public vtl::SoundService {
 public:
     explicit RecordingSoundService(const Reporter& reporter) : reporter_(reporter) {}
@@ -46,8 +50,11 @@ public:
 
 private:
     void record(const std::string& what, wxWindow* owner);
+    std::string ownerName(const wxWindow* owner);
+
     const Reporter& reporter_;
     std::vector<std::string> calls_;
+    std::map<const wxWindow*, int> owners_;  // never dereferenced: a window may be going
 };
 
 class HostServiceManager : public vtl::ServiceManager {

@@ -2,16 +2,22 @@
 
 #include <cwchar>
 
-#include <wx/log.h>
 #include <wx/xml/xml.h>
 
 #include "model/FanNames.h"
 #include "model/PrePostRun.h"
 #include "vtl/Host.h"
+#include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
+#include "vtl/XmlFile.h"
 
 namespace {
+
+// A root of FAN elements: anything nested further, or a file of a size no
+// table of 81 names comes near, is refused unread.
+constexpr size_t kMaxDepth = 8;
+constexpr size_t kMaxBytes = 1 << 20;
 
 // The id as a decimal strtol reads it (blanks and a sign accepted, stops at
 // the first non-digit, 0 without digits), low 16 bits kept.
@@ -54,12 +60,18 @@ std::wstring FanNameTable::resourcePath() {
 
 bool FanNameTable::load(const std::wstring& path) {
     entries_.clear();
-    if (path.empty() || !vtl::fileExists(path)) return false;
-    wxLogNull quiet;  // a broken file only leaves the table empty
+    if (path.empty()) {
+        VTL_LOG(6) << "Cannot find the faninfo file of mahjong!";
+        return false;
+    }
     wxXmlDocument document;
-    if (!document.Load(wxString(path), "UTF-8")) return false;
+    if (!vtl::loadXmlFile(path, kMaxDepth, kMaxBytes, document)) return false;
     const wxXmlNode* root = document.GetRoot();
-    if (!root || root->GetName() != "FanName") return false;
+    if (root->GetName() != "FanName") {
+        VTL_LOG(6) << "The faninfo file of mahjong has no FanName root: "
+                   << vtl::escapeForLog(vtl::toAnsi(path));
+        return false;
+    }
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE) continue;
         wxString value;

@@ -18,9 +18,9 @@ public:
     FanNameTable(const FanNameTable&) = delete;
     FanNameTable& operator=(const FanNameTable&) = delete;
 
-    // Replaces the entries by those of the file; false when the file is
-    // missing, does not parse or its root is not "FanName" (the table is
-    // then empty).
+    // Replaces the entries by those of the file; false, with one log line,
+    // when the file is missing, unreadable, beyond a table's size or depth,
+    // does not parse or its root is not "FanName" (the table is then empty).
     bool load(const std::wstring& path);
 
     // The name of the first entry with that id; empty when none has it.

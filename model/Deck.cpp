@@ -17,7 +17,7 @@ SafePtr<Deck> readDeck(const vtl::Message& message, const char* what, int countF
 }
 
 bool warnEmpty() {
-    vtl::Log(7) << "Warning!!!" << "Error deck size ";
+    VTL_LOG(7) << "Warning!!!" << "Error deck size ";
     return false;
 }
 

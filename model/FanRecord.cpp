@@ -18,7 +18,9 @@ SafePtr<FANRecord> FANRecord::fromMessage(const vtl::Record& record) {
     FieldReader in(record, "FAN record");
     const uint16_t id = in.uint16(0, kNoId);
     const int16_t value = in.int16(1);
-    return SafePtr<FANRecord>(new FANRecord(id, value, in.uint16List(2)));
+    std::vector<uint16_t> tiles = in.uint16List(2);
+    if (!checkListFits("FAN tile list", tiles.size(), kMaxFanTiles)) tiles.clear();
+    return SafePtr<FANRecord>(new FANRecord(id, value, std::move(tiles)));
 }
 
 std::string FANRecord::toString() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Hand.h"
 #include "vtl/Record.h"
 #include "vtl/SafeReferenced.h"
 
@@ -35,6 +36,11 @@ private:
 };
 
 using FANRecordPtr = SafePtr<FANRecord>;
+
+// What a settlement can list: each of the 81 FAN once; a FAN's tiles are at
+// most a whole hand's.
+constexpr size_t kMaxFanRecords = 81;
+constexpr size_t kMaxFanTiles = Hand::kMaxListedTiles;
 
 // Order of the records of a pattern: higher value first, then ascending id,
 // then ascending code of the first tile, a record with tiles before one

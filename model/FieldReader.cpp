@@ -9,8 +9,8 @@ FieldReader::FieldReader(const vtl::Record& record, std::string what)
     : record_(record), what_(std::move(what)) {}
 
 void FieldReader::warnMissing(int index, const char* width) const {
-    vtl::Log(7) << "Warning!!!" << "Field " << index << " of " << what_
-                << (record_.has(index) ? " is not " : " is missing, expected ") << width;
+    VTL_LOG(7) << "Warning!!!" << "Field " << index << " of " << what_
+               << (record_.has(index) ? " is not " : " is missing, expected ") << width;
 }
 
 uint8_t FieldReader::byte(int index, uint8_t def) const {
@@ -95,9 +95,16 @@ std::vector<int64_t> FieldReader::int64List(int index) const {
     return out;
 }
 
+bool checkListFits(const char* what, size_t have, size_t most) {
+    if (have <= most) return true;
+    VTL_LOG(7) << "Warning!!!" << what << " holds " << have << " entries, at most " << most
+               << " can be; refused";
+    return false;
+}
+
 bool checkListLength(const std::string& what, size_t have, size_t need) {
     if (have >= need) return true;
-    vtl::Log(7) << "Warning!!!" << what << " holds " << have << " entries, " << need
-                << " expected";
+    VTL_LOG(7) << "Warning!!!" << what << " holds " << have << " entries, " << need
+               << " expected";
     return false;
 }

@@ -45,3 +45,7 @@ private:
 // Logs "Warning!!!" and the text of `what` when a list read from a message is
 // shorter than the entries it must give.
 bool checkListLength(const std::string& what, size_t have, size_t need);
+
+// The server is outside input: a list longer than its format can hold is
+// refused by the caller, after this one warning (false) that names it.
+bool checkListFits(const char* what, size_t have, size_t most);

@@ -96,19 +96,19 @@ bool GameModel::checkOrigin(int seat) const {
     else if (!hands_[seat])
         problem = "No hand at origin ";
     if (!problem) return true;
-    vtl::Log(7) << "Warning!!!" << problem << static_cast<char>(seat);
+    VTL_LOG(7) << "Warning!!!" << problem << static_cast<char>(seat);
     return false;
 }
 
 bool GameModel::checkActiveTile(int seat, int16_t code) const {
     if (!checkOrigin(seat)) return false;
     if (!AT_) {
-        vtl::Log(7) << "Warning!!!" << "NULL active tile while chipenggang " << code;
+        VTL_LOG(7) << "Warning!!!" << "NULL active tile while chipenggang " << code;
         return false;
     }
     if (AT_->getCode() != code) {
-        vtl::Log(7) << "Warning!!!" << "Error active tile while chipenggang " << code
-                    << ", my active tile is " << AT_->getName();
+        VTL_LOG(7) << "Warning!!!" << "Error active tile while chipenggang " << code
+                   << ", my active tile is " << AT_->getName();
         return false;
     }
     return true;
@@ -116,8 +116,8 @@ bool GameModel::checkActiveTile(int seat, int16_t code) const {
 
 bool GameModel::checkTurn(int seat) const {
     if (seat == AP_) return true;
-    vtl::Log(7) << "Warning!!!" << "It's not your turn, ap = " << static_cast<char>(AP_)
-                << ", you are " << static_cast<char>(seat);
+    VTL_LOG(7) << "Warning!!!" << "It's not your turn, ap = " << static_cast<char>(AP_)
+               << ", you are " << static_cast<char>(seat);
     return false;
 }
 

@@ -4,6 +4,15 @@
 
 namespace {
 
+// More than the pay-outs of four seats to one another can need.
+constexpr size_t kMaxPayOutEntries = 64;
+
+vtl::Bytes payOutList(const FieldReader& in, int field, const char* what) {
+    vtl::Bytes list = in.bytes(field);
+    if (!checkListFits(what, list.size(), kMaxPayOutEntries)) list.clear();
+    return list;
+}
+
 void readSeat(GameOverRecord& record, const vtl::Record& seatRecord, int seat) {
     record.statuses[seat] = PlayerStatus::fromGameOver(seatRecord, seat);
     record.hands[seat] = Hand::fromMessage(seatRecord, seat);
@@ -25,8 +34,9 @@ SafePtr<GameOverRecord> GameOverRecord::fromMessage(const vtl::Message& message,
     record->furtherValue64 = in.int64(33);
 
     record->pattern = new HUPattern(in.int32(28));
-    for (const vtl::Record& fan : in.records(29))
-        record->pattern->addRecord(FANRecord::fromMessage(fan));
+    const vtl::RecordList fans = in.records(29);
+    if (checkListFits("FAN list", fans.size(), kMaxFanRecords))
+        for (const vtl::Record& fan : fans) record->pattern->addRecord(FANRecord::fromMessage(fan));
 
     for (int i = 0; i < 4; ++i) record->dice[i] = in.byte(1 + i);
     record->deck = Deck::fromGameOver(message);
@@ -42,8 +52,8 @@ SafePtr<GameOverRecord> GameOverRecord::fromMessage(const vtl::Message& message,
     record->EndTime = in.int32(6);
     record->FireTile = in.int16(24, -1);
     record->roundAmount = in.int64(18);
-    record->POCoef = in.bytes(26);
-    record->PODetail = in.bytes(27);
+    record->POCoef = payOutList(in, 26, "pay-out coefficient list");
+    record->PODetail = payOutList(in, 27, "pay-out detail list");
 
     const vtl::RecordList seats = in.records(30);
     checkListLength("game over field 30", seats.size(), kSeats);

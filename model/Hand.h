@@ -18,11 +18,17 @@ public:
     static constexpr uint8_t kNotTing = 255;
     static constexpr uint16_t kMaxTiles = 17;
     static constexpr uint16_t kMaxGroups = 5;
+    // What a seat record's lists can hold: every tile of a full hand with a
+    // fourth tile for each meld that is a kong and the flowers among them;
+    // all eight flowers; no more discards than the game has tiles.
+    static constexpr size_t kMaxListedTiles = kMaxTiles + kMaxGroups + kFlowerCount;
+    static constexpr size_t kMaxFlowers = kFlowerCount;
+    static constexpr size_t kMaxDiscards = kTileCodeCount;
 
     Hand(int seat, bool hidden);
 
     // Built from the wire lists of a seat record; none (and a warning) when
-    // the seat or the lists are unusable.
+    // the seat or the lists are unusable or longer than a seat's can be.
     static SafePtr<Hand> create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& flags,
                                 const vtl::Bytes& flowers, const vtl::Bytes& discards,
                                 uint8_t tingIdx);

@@ -29,11 +29,14 @@ SafePtr<TingOption> TingOption::fromMessage(const vtl::Record& record) {
     std::vector<uint16_t> waits = in.uint16List(1);
     vtl::Bytes flags = in.bytes(2);
     std::vector<int16_t> fan = in.int16List(3);
+    if (!checkListFits("ting option wait list", std::max({waits.size(), flags.size(), fan.size()}),
+                       kMaxWaits))
+        return SafePtr<TingOption>(new TingOption(tile, {}, {}, {}));
     const size_t complete = std::min({waits.size(), flags.size(), fan.size()});
     if (waits.size() != complete || flags.size() != complete || fan.size() != complete) {
-        vtl::Log(7) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
-                    << " has " << waits.size() << " waits, " << flags.size() << " flags and "
-                    << fan.size() << " FAN values; " << complete << " kept";
+        VTL_LOG(7) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
+                   << " has " << waits.size() << " waits, " << flags.size() << " flags and "
+                   << fan.size() << " FAN values; " << complete << " kept";
         waits.resize(complete);
         flags.resize(complete);
         fan.resize(complete);
@@ -55,12 +58,14 @@ std::string TingOption::toString() const {
 
 PlayerOptionList playerOptionsFromMessage(const vtl::RecordList& records) {
     PlayerOptionList options;
+    if (!checkListFits("option list", records.size(), kMaxOptions)) return options;
     for (const vtl::Record& record : records) options.push_back(PlayerOption::fromMessage(record));
     return options;
 }
 
 TingOptionList tingOptionsFromMessage(const vtl::RecordList& records) {
     TingOptionList options;
+    if (!checkListFits("ting option list", records.size(), kMaxTingOptions)) return options;
     for (const vtl::Record& record : records) options.push_back(TingOption::fromMessage(record));
     return options;
 }

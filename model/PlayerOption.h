@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Hand.h"
 #include "vtl/Record.h"
 #include "vtl/SafeReferenced.h"
 
@@ -47,6 +48,14 @@ using PlayerOptionPtr = SafePtr<PlayerOption>;
 using TingOptionPtr = SafePtr<TingOption>;
 using PlayerOptionList = std::vector<PlayerOptionPtr>;
 using TingOptionList = std::vector<TingOptionPtr>;
+
+// What an offer can hold: every claim and kong a seat could make at once
+// (each action code with each tile it may name) is far fewer options; one
+// ting choice per tile a hand lists; one wait per tile kind. A longer list is
+// refused whole (no options) with one warning.
+constexpr size_t kMaxOptions = 32;
+constexpr size_t kMaxTingOptions = Hand::kMaxListedTiles;
+constexpr size_t kMaxWaits = kVisibleKindCount;
 
 PlayerOptionList playerOptionsFromMessage(const vtl::RecordList& records);
 TingOptionList tingOptionsFromMessage(const vtl::RecordList& records);

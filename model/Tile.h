@@ -14,6 +14,7 @@ constexpr int16_t kTileError = -3;
 constexpr int16_t kFirstHonourCode = 108;
 constexpr int16_t kFirstFlowerCode = 136;
 constexpr int16_t kTileCodeCount = 144;
+constexpr int16_t kFlowerCount = kTileCodeCount - kFirstFlowerCode;
 constexpr int kSuitedKinds = 27;
 constexpr int kKindCount = 36;         // flowers included: kinds 34 and 35
 constexpr int kVisibleKindCount = 34;  // no flowers

@@ -16,13 +16,13 @@ bool TileGroup::contains(const Tile* tile) const {
 void TileGroup::addTile(const TilePtr& tile) {
     if (!tile) return;
     if (tiles_.size() >= kMaxTiles) {
-        vtl::Log(7) << "Warning!!!" << "Size of tilegroup is already up to 4" << toString()
-                    << ", but you ";
+        VTL_LOG(7) << "Warning!!!" << "Size of tilegroup is already up to 4" << toString()
+                   << ", but you ";
         return;
     }
     if (contains(tile.get())) {
-        vtl::Log(7) << "Warning!!!" << "Tilegroup already contains " << tile->getName()
-                    << ", tg = " << toString();
+        VTL_LOG(7) << "Warning!!!" << "Tilegroup already contains " << tile->getName()
+                   << ", tg = " << toString();
         return;
     }
     auto place = std::find_if(tiles_.begin(), tiles_.end(),

@@ -39,11 +39,12 @@ ManualClock::ManualClock(int64_t wallStartMs) : previous_(g_clock), wallStart_(w
 ManualClock::~ManualClock() { setClock(previous_); }
 
 void ManualClock::advance(int64_t ms) {
-    const int64_t target = ticks_ + (ms > 0 ? ms : 0);
+    const int64_t room = kEndOfTime - ticks_;
+    const int64_t target = ticks_ + (ms <= 0 ? 0 : ms < room ? ms : room);
     runPending();
     for (;;) {
         int64_t wait = msUntilNextTimer();
-        if (wait < 0 || ticks_ + wait > target) break;
+        if (wait < 0 || wait > target - ticks_) break;
         ticks_ += wait;
         fireDueTimers();
         runPending();

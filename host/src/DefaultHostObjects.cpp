@@ -13,8 +13,8 @@ namespace {
 class DefaultConnection : public Connection {
 public:
     bool send(Message* message, const std::wstring& serverAddress) override {
-        Log(7) << "Warning!!!No connection, request not sent to \"" << serverAddress
-               << "\": " << (message ? message->toString() : std::string("no message"));
+        VTL_LOG(7) << "Warning!!!No connection, request not sent to \"" << serverAddress
+                   << "\": " << (message ? message->toString() : std::string("no message"));
         return false;
     }
 };

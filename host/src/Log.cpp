@@ -95,18 +95,21 @@ std::string escapeForLog(const std::string& text) {
     return out;
 }
 
-Log::Log(int level, const char* tag, bool prefixed)
-    : level_(level), tag_(tag ? tag : ""), prefixed_(prefixed), enabled_(level <= g_level) {}
+Log::Log(int level, const char* tag, bool prefixed) : level_(level), prefixed_(prefixed) {
+    if (!logEnabled(level)) return;
+    tag_ = tag ? tag : "";
+    stream_.emplace();
+}
 
 Log::~Log() {
-    if (!enabled_) return;
+    if (!stream_) return;
     std::string line = prefixed_ ? logPrefix(level_) : std::string();
-    line += continueLines(stream_.str());
+    line += continueLines(stream_->str());
     logSink()->write(level_, tag_, line);
 }
 
 Log& Log::operator<<(const std::wstring& value) {
-    if (enabled_) stream_ << toAnsi(value);
+    if (stream_) *stream_ << toAnsi(value);
     return *this;
 }
 

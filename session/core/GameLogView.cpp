@@ -71,10 +71,11 @@ void GameLogView::openLog(const NewGameAction& action) {
     if (!owner->getGameModel() || !info) return;
 
     gameID_ = info->GameID;
-    fileName_ = chooseFileName(getGameLogDir(), gameID_);
-    file_.open(fileName_, std::ios::out | std::ios::trunc);
-    if (!file_.is_open()) {
-        vtl::Log(6) << "Cannot open game log " << fileName_;
+    const bool created =
+        vtl::createRecoverFile(file_, getGameLogDir(), std::to_string(gameID_), ".txt");
+    fileName_ = file_.path();
+    if (!created) {
+        VTL_LOG(6) << "Cannot open game log " << vtl::escapeForLog(fileName_);
         gameID_ = -1;
         return;
     }
@@ -119,26 +120,15 @@ void GameLogView::writeEnd(const GameOverConfirmAction& confirm) {
 }
 
 void GameLogView::closeLog() {
-    if (file_.is_open()) file_.close();
-    file_.clear();
+    file_.close();
     gameID_ = -1;
 }
 
 void GameLogView::write(const std::string& text) {
-    file_ << text;
-    file_.flush();
+    if (!file_.write(text)) VTL_LOG(6) << "Cannot write game log " << vtl::escapeForLog(fileName_);
 }
 
 std::string GameLogView::getGameLogDir() {
     vtl::FileService* files = hostFileService();
     return files ? files->getGameLogDir() : std::string();
-}
-
-std::string GameLogView::chooseFileName(const std::string& dir, int64_t gameID) {
-    const std::string base = vtl::composeFullFileName(dir, std::to_string(gameID));
-    std::string name = base + ".txt";
-    if (!vtl::fileExists(name)) return name;
-    name = base + "_recover.txt";
-    for (int n = 1; vtl::fileExists(name); ++n) name = base + "_recover" + std::to_string(n) + ".txt";
-    return name;
 }

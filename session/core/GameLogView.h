@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "vtl/ModelView.h"
+#include "vtl/NewFile.h"
 
 class ChatAction;
 class GameClient;
@@ -14,7 +14,9 @@ class PlayerAction;
 // Writes one text file per game of its client into the host's game-log
 // folder: a header with the round as dealt, a line per applied action and
 // chat line, the settlement and a closing line. A recovered game continues
-// its open file or starts a "_recover" file; no file is ever overwritten.
+// its open file or starts a "_recover" file. A file is only ever created new:
+// whatever is at a name already (a file, a link, a FIFO, a folder) is left
+// alone and the next recover name is taken.
 class GameLogView : public vtl::View {
 public:
     GameLogView() = default;
@@ -28,16 +30,13 @@ public:
     void writeRecord();
     void writeEnd(const GameOverConfirmAction& confirm);
 
-    bool isLogOpen() const { return file_.is_open(); }
+    bool isLogOpen() const { return file_.isOpen(); }
     // The game whose log is open; -1 when none.
     int64_t getGameID() const { return gameID_; }
     const std::string& getFileName() const { return fileName_; }
 
     // The host's game-log folder; "" without a file service.
     static std::string getGameLogDir();
-    // The first of <id>.txt, <id>_recover.txt, <id>_recover1.txt ... that
-    // does not exist yet.
-    static std::string chooseFileName(const std::string& dir, int64_t gameID);
 
 private:
     GameClient* client() const;
@@ -45,7 +44,7 @@ private:
     void writeDump(const GameClient& client);
     void write(const std::string& text);
 
-    std::ofstream file_;
+    vtl::NewFile file_;
     int64_t gameID_ = -1;
     std::string fileName_;
 };

@@ -25,7 +25,6 @@
 #include "vtl/StartupInfo.h"
 
 using vtl::ActiveSession;
-using vtl::Log;
 
 namespace {
 
@@ -73,7 +72,7 @@ GameManager::GameManager() : clients_(kClientBuckets), userInfo_(hostUserInfo())
     if (userInfo_)
         userInfo_->addView(userInfoView_.get());
     else
-        Log(6) << "No user info: the game manager sees no sessions";
+        VTL_LOG(6) << "No user info: the game manager sees no sessions";
     if (vtl::LobbyInfo* lobby = hostLobbyInfo()) {
         if (SafePtr<vtl::SystemMessageModel> messages = lobby->getSystemMessages()) {
             systemMessageView_.reset(new SystemMessageView(*this));
@@ -90,7 +89,7 @@ int GameManager::handleEvent(vtl::Event* event) {
     if (!event) return MSG_SKIP;
     if (event->getType() != vtl::Event::ServerMessage) return onClientObjNotify(event);
     if (!event->getMessage()) {
-        Log(7) << "Warning!!! server message event without a message";
+        VTL_LOG(7) << "Warning!!! server message event without a message";
         return MSG_SKIP;
     }
     return onMessage(*event->getMessage());
@@ -115,7 +114,7 @@ int GameManager::routeMessage(const vtl::Message& message) {
     }
 
     if (candidates.empty()) {
-        Log(7) << "Warning!!! no gameclient found for msg " << messageText(message);
+        VTL_LOG(7) << "Warning!!! no gameclient found for msg " << messageText(message);
         if (userInfo_ && announcesSessionChange(message)) userInfo_->syncSessions();
         return MSG_SKIP;
     }
@@ -131,7 +130,7 @@ int GameManager::routeMessage(const vtl::Message& message) {
         return result;
     }
     if (handled) return MSG_DONE;
-    Log(7) << "Warning!!! gamemanager return MSG_SKIP for msg " << messageText(message);
+    VTL_LOG(7) << "Warning!!! gamemanager return MSG_SKIP for msg " << messageText(message);
     return MSG_SKIP;
 }
 
@@ -153,7 +152,7 @@ int GameManager::onClientObjNotify(vtl::Event* event) {
 }
 
 void GameManager::onUserInfoUpdate() {
-    Log(7) << "UserInfoUpdate in gamemanager start...";
+    VTL_LOG(7) << "UserInfoUpdate in gamemanager start...";
     std::vector<SafePtr<ActiveSession>> sessions;
     if (userInfo_) userInfo_->getSessions(sessions);
 
@@ -169,15 +168,15 @@ void GameManager::onUserInfoUpdate() {
         }
         GameClientPtr client = createGameClient(*session);
         if (!client) {
-            Log(6) << "Cannot create client for " << sessionToString(*session);
+            VTL_LOG(6) << "Cannot create client for " << sessionToString(*session);
             continue;
         }
-        Log(7) << "New client created for " << sessionToString(*session);
+        VTL_LOG(7) << "New client created for " << sessionToString(*session);
         clients_.emplace(session.get(), client);
         createViews(*client);
     }
     for (auto& entry : old) deleteGameClient(entry.second);
-    Log(7) << "UserInfoUpdate in gamemanager over...";
+    VTL_LOG(7) << "UserInfoUpdate in gamemanager over...";
 }
 
 GameClientPtr GameManager::createGameClient(ActiveSession& session) {
@@ -202,13 +201,13 @@ void GameManager::createViews(GameClient& client) {
         if (config && config->getBool("GameLog", false)) attachView(client, new GameLogView);
     }
     if (client.getViews().empty())
-        Log(7) << "Warning!!! cannot create game view for gameclient " << client.dump();
+        VTL_LOG(7) << "Warning!!! cannot create game view for gameclient " << client.dump();
 }
 
 void GameManager::activateView(const ActiveSession* session) {
     GameClient* client = findClient(session);
     if (!client) {
-        Log(7) << "Warning!!! no gameclient for activesession " << objectIdentifier(session);
+        VTL_LOG(7) << "Warning!!! no gameclient for activesession " << objectIdentifier(session);
         return;
     }
     if (client->getViews().empty()) createViews(*client);
@@ -217,35 +216,36 @@ void GameManager::activateView(const ActiveSession* session) {
 
 void GameManager::destroyView(vtl::View* view) {
     if (!isLiveView(view)) {
-        Log(7) << "Warning!!! no live gameview " << objectIdentifier(view) << ", request ignored";
+        VTL_LOG(7) << "Warning!!! no live gameview " << objectIdentifier(view)
+                   << ", request ignored";
         return;
     }
-    Log(7) << "Destroy gameview " << objectIdentifier(view);
+    VTL_LOG(7) << "Destroy gameview " << objectIdentifier(view);
     vtl::Model* model = view->getModel();
     model->removeView(view);
-    Log(7) << "Removed from model " << objectIdentifier(model);
+    VTL_LOG(7) << "Removed from model " << objectIdentifier(model);
     delete view;
-    Log(7) << "GameView deleted OK.";
+    VTL_LOG(7) << "GameView deleted OK.";
 }
 
 void GameManager::deleteAllViews(GameClient& client) {
-    Log(7) << "Delete all views of gameclient " << client.dump();
+    VTL_LOG(7) << "Delete all views of gameclient " << client.dump();
     const std::vector<vtl::View*> views = client.getViews();
     client.removeAllViews();
     for (vtl::View* view : views) {
-        Log(7) << "Delete view " << objectIdentifier(view) << " of gameclient "
-               << objectIdentifier(&client);
+        VTL_LOG(7) << "Delete view " << objectIdentifier(view) << " of gameclient "
+                   << objectIdentifier(&client);
         delete view;
     }
-    Log(7) << "Delete all views of gameclient " << client.dump() << " OK";
+    VTL_LOG(7) << "Delete all views of gameclient " << client.dump() << " OK";
 }
 
 void GameManager::deleteGameClient(GameClientPtr& slot) {
     if (!slot) return;
-    Log(7) << "Delete gameclient " << slot->dump();
+    VTL_LOG(7) << "Delete gameclient " << slot->dump();
     deleteAllViews(*slot);
     slot.reset();
-    Log(7) << "Delete gameclient OK. ";
+    VTL_LOG(7) << "Delete gameclient OK. ";
 }
 
 void GameManager::deleteAllClients() {

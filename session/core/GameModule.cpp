@@ -22,7 +22,7 @@ void registerModule(SafePtr<GameModuleFactory>& holder, const std::string& key,
     if (!registry) return;
     holder = new GameModuleFactory(name, flag, description);
     if (!registry->registerFactory(holder.get(), key)) {
-        vtl::Log(6) << "Cannot register the module factory under " << key;
+        VTL_LOG(6) << "Cannot register the module factory under " << key;
         holder.reset();
     }
 }

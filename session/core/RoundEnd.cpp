@@ -8,10 +8,10 @@ GameOverRecordPtr takeSettlement(GameClient& client, const vtl::Message& message
                                  int logLevel) {
     GameOverRecordPtr record = GameOverRecord::fromMessage(message, stage2Seen);
     if (!record || !record->isValid()) {
-        vtl::Log(7) << "Warning!!!" << "Invalid gameendinfo !";
+        VTL_LOG(7) << "Warning!!!" << "Invalid gameendinfo !";
         return nullptr;
     }
-    vtl::Log(logLevel) << "GameEndInfo builded ---> \n " << record->toString();
+    VTL_LOG(logLevel) << "GameEndInfo builded ---> \n " << record->toString();
     record->setSessionInfo(client.getSessionInfo());
     client.setGameOverRecord(record);
     if (const GameModelPtr& model = client.getGameModel()) record->setSeatRotation(model->getSeatRotation());

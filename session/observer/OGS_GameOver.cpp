@@ -11,7 +11,6 @@
 #include "session/core/StateIds.h"
 #include "vtl/Log.h"
 
-using vtl::Log;
 
 namespace {
 // Field 13 of a session sync: the server's state code of the session.

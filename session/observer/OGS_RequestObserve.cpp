@@ -9,7 +9,6 @@
 #include "session/core/SyncAction.h"
 #include "vtl/Log.h"
 
-using vtl::Log;
 
 namespace {
 // A reply without its code counts as a refusal, never as a grant.
@@ -42,7 +41,8 @@ void OGS_RequestObserve::sendStop() {
 }
 
 void OGS_RequestObserve::giveUp() {
-    getClient().close(firstAttempt_ ? CloseReason::ObserveRefused : CloseReason::ObserveRefusedAgain, std::wstring());
+    getClient().close(firstAttempt_ ? CloseReason::ObserveRefused : CloseReason::ObserveRefusedAgain,
+                      std::wstring());
 }
 
 void OGS_RequestObserve::onEnter(GameState* previous) {
@@ -63,11 +63,11 @@ void OGS_RequestObserve::onLeave(GameState* next) {
 void OGS_RequestObserve::onTimeout(int32_t tag) {
     switch (tag) {
     case TAG_OBSERVE:
-        Log(7) << "Timeout to request observe!";
+        VTL_LOG(7) << "Timeout to request observe!";
         giveUp();
         break;
     case TAG_STOP:
-        Log(7) << "Timeout to stop observe!";
+        VTL_LOG(7) << "Timeout to stop observe!";
         sendObserve();
         break;
     default: break;
@@ -80,11 +80,11 @@ int OGS_RequestObserve::process(const vtl::Message& message) {
     if (message.getType() != MSG_OBSERVE_REPLY) return MSG_IGNORED;
     const uint8_t code = FieldReader(message, "observe reply").byte(0, kNoReplyCode);
     if (stopPending_) {
-        Log(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code) << " for my stop apply!";
+        VTL_LOG(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code) << " for my stop apply!";
         sendObserve();
         return MSG_DONE;
     }
-    Log(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code);
+    VTL_LOG(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code);
     switch (code) {
     case REPLY_GRANTED: setSessionState(STATE_GAME_INIT); break;
     case REPLY_STOP_FIRST: sendStop(); break;

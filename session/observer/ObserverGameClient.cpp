@@ -73,13 +73,13 @@ bool ObserverGameClient::sendObserveRequest(int32_t apply, int32_t count) {
     ActiveSession* session = getSession();
     std::wstring server;
     if (!session || !getObserveServer(*session, server)) {
-        vtl::Log(7) << "Warning!!!" << "no observation server for session "
-                    << (session ? sessionToString(*session) : std::string("NULL"));
+        VTL_LOG(7) << "Warning!!!" << "no observation server for session "
+                   << (session ? sessionToString(*session) : std::string("NULL"));
         return false;
     }
     vtl::MessagePtr request = createHostMessage(MSG_OBSERVE_REQUEST);
     if (!request) {
-        vtl::Log(7) << "Warning!!!" << "cannot create observe request";
+        VTL_LOG(7) << "Warning!!!" << "cannot create observe request";
         return false;
     }
     request->setInt32(0, apply);

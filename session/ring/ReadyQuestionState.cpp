@@ -75,10 +75,10 @@ int ReadyQuestionState::processAck(const vtl::Message& message) {
     const int32_t seat = client.findSeat(name);
     const PlayerInfoPtr player = client.getPlayerByName(name);
     if (seat >= 0 && player)
-        vtl::Log(ackLogLevel()) << "Player " << player->toString()
+        VTL_LOG(ackLogLevel()) << "Player " << player->toString()
                                 << " ack, msg = " << message.toString("\n");
     else
-        vtl::Log(ackLogLevel()) << "CS did not tell me who acks, msg = " << message.toString("\n");
+        VTL_LOG(ackLogLevel()) << "CS did not tell me who acks, msg = " << message.toString("\n");
     const bool seated = seat >= 0 && seat < static_cast<int32_t>(ready_.size());
     const bool mine = player && player->Name == userNickname();
     if (answer == ANSWER_NOT_READY) {

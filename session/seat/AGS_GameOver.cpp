@@ -12,7 +12,6 @@
 #include "session/core/StateRegistry.h"
 #include "vtl/Log.h"
 
-using vtl::Log;
 
 namespace {
 const StateRegistration kRegistration({vtl::ActiveSession::RingSeat,
@@ -36,7 +35,7 @@ void AGS_GameOver::onEnter(GameState* previous) {
 void AGS_GameOver::onLeave(GameState*) {
     GameClient& client = getClient();
     if (resultReceived_ && !confirmationAnswered_) {
-        Log(7) << "Warning!!! CS did not respond for the game result !";
+        VTL_LOG(7) << "Warning!!! CS did not respond for the game result !";
         client.setClientAction(ClientActionPtr(new GameOverConfirmAction(0, 0)));
     }
     client.setGameModel(0, GameModelPtr());
@@ -45,8 +44,8 @@ void AGS_GameOver::onLeave(GameState*) {
 void AGS_GameOver::onTimeout(int32_t tag) {
     switch (tag) {
     case TAG_ENTRY: break;
-    case TAG_CONFIRM: Log(7) << "Warning!!! CS Failed to confirm the game result !"; break;
-    case TAG_NEXT_STEP: Log(7) << "Warning!!! Too long in game over state !"; break;
+    case TAG_CONFIRM: VTL_LOG(7) << "Warning!!! CS Failed to confirm the game result !"; break;
+    case TAG_NEXT_STEP: VTL_LOG(7) << "Warning!!! Too long in game over state !"; break;
     default: return;
     }
     setSessionState(STATE_SESSION_EXCEPTION);

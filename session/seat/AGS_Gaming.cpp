@@ -12,7 +12,6 @@
 #include "session/core/StateRegistry.h"
 #include "vtl/Log.h"
 
-using vtl::Log;
 
 namespace {
 
@@ -62,7 +61,7 @@ int AGS_Gaming::process(const vtl::Message& message) {
 int AGS_Gaming::processRejection(const vtl::Message& message) {
     const uint16_t error = FieldReader(message, "rejection").uint16(0);
     const int32_t code = rejectedActionCode(message);
-    Log(7) << "Warning!!!" << "Rejected, errcode = " << error;
+    VTL_LOG(7) << "Warning!!!" << "Rejected, errcode = " << error;
     const PlayerActionPtr& pending = actionWait_.getPending();
     const PlayerActionPtr& nonGame = nonGameWait_.getPending();
     if (pending && pending->getType() == code)
@@ -85,12 +84,12 @@ void AGS_Gaming::matchReply(ActionWait& wait, const PlayerAction& received) {
     switch (pending->compare(received)) {
     case PlayerAction::Echo:
     case PlayerAction::Overridden:
-        Log(6) << "Receive action reply, end wait, " << pending->toString();
+        VTL_LOG(6) << "Receive action reply, end wait, " << pending->toString();
         wait.end();
         break;
     case PlayerAction::OtherAction:
-        Log(7) << "Warning!!!" << "Invalid reply of " << pending->toString() << ", reply is "
-               << received.toString();
+        VTL_LOG(7) << "Warning!!!" << "Invalid reply of " << pending->toString() << ", reply is "
+                   << received.toString();
         wait.end();
         break;
     default: break;
@@ -111,18 +110,19 @@ void AGS_Gaming::OnTimeoutOfNonGameAction() { expire(nonGameWait_, "NonGameActio
 void AGS_Gaming::expire(ActionWait& wait, const char* kind, bool warnOnlyShortWaits) {
     const PlayerActionPtr pending = wait.getPending();
     if (!pending) {
-        Log(7) << "Warning!!! TimeoutOf" << kind << ", but no pending" << kind << "!";
+        VTL_LOG(7) << "Warning!!! TimeoutOf" << kind << ", but no pending" << kind << "!";
         return;
     }
     const bool mayWarn = !warnOnlyShortWaits || wait.getInterval() == kShortReplyMs;
     if (wait.getTries() < 2 && mayWarn) {
-        Log(7) << "TimeoutOf" << kind << " and warn, pending" << kind << " = "
-               << pending->toString();
+        VTL_LOG(7) << "TimeoutOf" << kind << " and warn, pending" << kind << " = "
+                   << pending->toString();
         wait.extend();
         getClient().setClientAction(ClientActionPtr(new TimeoutAction(kRetryAutoretry)));
         return;
     }
-    Log(7) << "TimeoutOf" << kind << " and giveup, pending" << kind << " = " << pending->toString();
+    VTL_LOG(7) << "TimeoutOf" << kind << " and giveup, pending" << kind << " = "
+               << pending->toString();
     wait.end();
     getClient().setClientAction(ClientActionPtr(new TimeoutAction(kGiveUpAutoretry)));
 }

@@ -121,7 +121,7 @@ void PlayerGameClient::beginRebuyWait() {
 
 void PlayerGameClient::onRebuyTimeout() {
     if (!rebuyPending_) return;
-    vtl::Log(7) << "Warning!!!" << "Rebuy timeout !";
+    VTL_LOG(7) << "Warning!!!" << "Rebuy timeout !";
     rebuyPending_ = false;
     setClientAction(ClientActionPtr(new RebuyAction(getMySeat(), true, false)));
 }

@@ -4,11 +4,11 @@
 #include "vtl/Log.h"
 
 void logWrongSeat() {
-    vtl::Log(7) << "Warning!!!" << "My Position error !";
+    VTL_LOG(7) << "Warning!!!" << "My Position error !";
 }
 
 void logMissingHand(uint8_t seat) {
-    vtl::Log(7) << "Warning!!!" << "No hand at my position " << static_cast<int>(seat);
+    VTL_LOG(7) << "Warning!!!" << "No hand at my position " << static_cast<int>(seat);
 }
 
 void takeMySeat(GameClient& client, uint8_t seat) {

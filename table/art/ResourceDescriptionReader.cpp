@@ -5,10 +5,16 @@
 #include <cstdlib>
 #include <utility>
 
-#include <wx/log.h>
 #include <wx/xml/xml.h>
 
+#include "vtl/XmlFile.h"
+
 namespace {
+
+// A root of items: anything nested further, or a file of a size no art
+// description comes near, is refused unread.
+constexpr size_t kMaxDepth = 8;
+constexpr size_t kMaxBytes = 1 << 20;
 
 // A whole decimal integer within 32 bits.
 bool parseInt(const wxString& text, int32_t& value) {
@@ -51,10 +57,7 @@ bool readItem(const wxXmlNode& node, ResourceDescription& d) {
 
 bool readResourceDescriptions(const std::wstring& path, std::vector<ResourceDescription>& out) {
     wxXmlDocument document;
-    {
-        wxLogNull quiet;  // the caller writes the log line
-        if (!document.Load(wxString(path), "UTF-8") || !document.IsOk()) return false;
-    }
+    if (!vtl::loadXmlFile(path, kMaxDepth, kMaxBytes, document)) return false;
     const wxXmlNode* root = document.GetRoot();
     std::vector<ResourceDescription> read;
     if (!root || root->GetName() != "Items") {

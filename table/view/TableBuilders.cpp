@@ -1,11 +1,21 @@
 #include <memory>
 
 #include "table/bridge/NetStatusBuilder.h"
+#include "table/builders/ActionButtonsBuilder.h"
+#include "table/builders/ClaimOptionsBuilder.h"
+#include "table/builders/HandButtonsBuilder.h"
 #include "table/view/TableBuilder.h"
 #include "table/view/tlbView.h"
 
 // The one list of the table's builders: each goes into its slot here (the
 // slot order in TableBuilder.h is the rebuild order).
 void installTableBuilders(tlbView& view) {
+    auto handButtons = std::make_shared<HandButtonsBuilder>(view);
+    view.setBuilder(BuilderSlot::HandButtons, handButtons);
+    view.setBuilder(BuilderSlot::CancelAutoPlayButton, handButtons);
+    view.setBuilder(BuilderSlot::ActionButtons, std::make_shared<ActionButtonsBuilder>(view));
+    auto claims = std::make_shared<ClaimOptionsBuilder>(view);
+    view.setBuilder(BuilderSlot::Options, claims);
+    view.setBuilder(BuilderSlot::TingOption, claims);
     view.setBuilder(BuilderSlot::NetStatus, std::make_shared<NetStatusBuilder>(view));
 }

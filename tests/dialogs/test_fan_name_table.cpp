@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "model/FanNames.h"
 #include "model/FanRecord.h"
 #include "vtl/Host.h"
+#include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
 
@@ -51,6 +53,11 @@ TEST(FanNameTableInstance, ModulesTableNamesAllEightyOneFans) {
     EXPECT_EQ(L"Big Four Winds", table.getName(1));
     EXPECT_EQ(L"Seven Pairs", table.getName(19));
     EXPECT_EQ(L"Chicken Hand", table.getName(43));
+    // The six-fan block, in the official table's order.
+    const wchar_t* const sixFans[] = {L"All Pungs", L"Half Flush", L"Mixed Shifted Chows",
+                                      L"All Types", L"Melded Hand", L"Two Concealed Kongs"};
+    for (uint16_t id = 48; id <= 53; ++id) EXPECT_EQ(sixFans[id - 48], table.getName(id)) << id;
+    EXPECT_EQ(L"Two Dragon Pungs", table.getName(54));
     EXPECT_EQ(L"Self-Drawn", table.getName(80));
     EXPECT_EQ(L"Flower Tiles", table.getName(81));  // an id equal to the entry count
     EXPECT_EQ(L"", table.getName(0));
@@ -130,6 +137,42 @@ TEST_F(FanFileTest, LoadFailuresLeaveTheTableEmpty) {
     EXPECT_EQ(0u, missing.size());
     FanNameTable none(L"");
     EXPECT_EQ(L"", none.getName(1));
+}
+
+// A file nested far deeper than the table is, or one that is not there, is
+// refused with one log line, before any document tree exists.
+TEST_F(FanFileTest, DeepMissingOrUnnamedFileIsRefusedWithOneLine) {
+    auto nested = [](int depth) {
+        std::string text = "<FanName>";
+        for (int i = 0; i < depth; ++i) text += "<Fan>";
+        for (int i = 0; i < depth; ++i) text += "</Fan>";
+        return text + "</FanName>";
+    };
+    struct Case {
+        const char* what;
+        std::function<std::wstring()> path;  // written when the case runs
+        const char* line;
+    };
+    const Case cases[] = {
+        {"200000 nested elements", [&] { return write(nested(200000)); },
+         "larger than 1048576 bytes"},
+        {"50000 nested elements", [&] { return write(nested(50000)); },
+         "nested deeper than 8 elements"},
+        {"missing", [] { return std::wstring(L"/nonexistent/faninfo.xml"); },
+         "Cannot read the XML file /nonexistent/faninfo.xml"},
+        {"no file of the host", [] { return std::wstring(); },
+         "Cannot find the faninfo file of mahjong!"},
+        {"another root", [&] { return write("<fanname/>"); }, "has no FanName root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring path = c.path();
+        vtl::LogCapture capture;
+        FanNameTable table(path);
+        EXPECT_EQ(0u, table.size());
+        ASSERT_EQ(capture.records().size(), 1u);
+        EXPECT_TRUE(capture.contains(c.line)) << capture.text();
+    }
 }
 
 TEST_F(FanFileTest, RootWithoutChildrenLoads) {

@@ -33,6 +33,47 @@ TEST(Log, DisabledRecordDoesNotEvaluateIntoText) {
     EXPECT_FALSE(record.enabled());
 }
 
+// An operand whose building is counted.
+struct Costly {};
+std::ostream& operator<<(std::ostream& out, const Costly&) { return out << "costly"; }
+Costly costly(int& built) {
+    ++built;
+    return Costly{};
+}
+
+TEST(Log, RecordOfALevelThatIsOffBuildsNoOperand) {
+    vtl::LogCapture capture(6);
+    int built = 0;
+    VTL_LOG(7) << "dump " << costly(built);
+    EXPECT_EQ(built, 0);
+    EXPECT_TRUE(capture.records().empty());
+    VTL_LOG(6) << "dump " << costly(built);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(capture.records().size(), 1u);
+    EXPECT_TRUE(capture.contains("6 "));
+    EXPECT_TRUE(capture.contains("- dump costly"));
+}
+
+TEST(Log, LazyRecordTakesTheTagAndBareForm) {
+    vtl::LogCapture capture(5);
+    VTL_LOG(5, "track", false) << "report " << 3;
+    VTL_LOG(6, "track", false) << "dropped";
+    EXPECT_EQ(capture.records(), std::vector<std::string>{"report 3"});
+}
+
+TEST(Log, LazyRecordIsOneStatementInsideAnIfWithoutBraces) {
+    vtl::LogCapture capture;
+    for (bool first : {true, false}) {
+        if (first)
+            VTL_LOG(7) << "first";
+        else
+            VTL_LOG(7) << "second";
+    }
+    EXPECT_EQ(capture.records().size(), 2u);
+    EXPECT_TRUE(capture.contains("- first"));
+    EXPECT_TRUE(capture.contains("- second"));
+}
+
 TEST(Log, BareRecordIsTextOnly) {
     vtl::LogCapture capture(5);
     vtl::Log(5, "track", false) << "report line";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,37 @@ TEST(Timer, PostedCallsRunAfterEachFiring) {
     b.start(20);
     clock.advance(20);
     EXPECT_EQ(order, (std::vector<std::string>{"a", "posted by a", "b"}));
+}
+
+TEST(Timer, ManualClockAdvancedPastItsRangeStopsAtTheEnd) {
+    vtl::ManualClock clock;
+    const int64_t end = vtl::ManualClock::kEndOfTime;
+    int early = 0, late = 0;
+    vtl::Timer first([&](vtl::Timer&) { ++early; });
+    first.start(1000);
+    clock.advance(INT64_MAX);
+    EXPECT_EQ(clock.ticks(), end);
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(clock.wallMilliseconds(), 1767225600000LL + end);
+    EXPECT_FALSE(vtl::Time::now().format("%Y").empty());
+
+    // At the end nothing moves; a timer due there fires once, and a
+    // periodic one does not hold the clock.
+    vtl::Timer periodic([&](vtl::Timer&) { ++late; });
+    periodic.start(0, false);
+    clock.advance(INT64_MAX);
+    clock.advance(INT64_MAX);
+    EXPECT_EQ(clock.ticks(), end);
+    EXPECT_EQ(late, 1);
+    EXPECT_TRUE(periodic.isRunning());
+}
+
+TEST(Timer, ManualClockIgnoresNegativeSteps) {
+    vtl::ManualClock clock;
+    clock.advance(500);
+    clock.advance(-400);
+    clock.advance(INT64_MIN);
+    EXPECT_EQ(clock.ticks(), 500);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "../model/round_fixture.h"
 #include "FakeHost.h"
 #include "InPlayFixture.h"
+#include "StateCase.h"
 #include "TestClients.h"
 #include "session/observer/ObserverGameClient.h"
 #include "session/core/StateIds.h"
@@ -17,6 +18,17 @@
 
 class ObserverFixture : public ::testing::Test {
 public:
+    // "deal": a deal at the opening; "late deal": a deal in mid-round; else
+    // the text form of a message.
+    static vtl::MessagePtr messageOf(const std::string& text) {
+        if (text == "deal" || text == "late deal") {
+            testing_round::DealSpec deal = testing_round::standardDeal();
+            if (text == "late deal") deal.ats = 1;
+            return InPlayFixture::dealMessage(deal, 0);
+        }
+        return InPlayFixture::parse(text);
+    }
+
     static std::string observe(int count) {
         return "0x00C8 0:i32=1 1:i64=3000 2:i32=" + std::to_string(count);
     }
@@ -56,17 +68,6 @@ protected:
         client->addView(&actions);
         client->syncState();
         if (!keepRequests) takeRequests();
-    }
-
-    // "deal": a deal at the opening; "late deal": a deal in mid-round; else
-    // the text form of a message.
-    static vtl::MessagePtr messageOf(const std::string& text) {
-        if (text == "deal" || text == "late deal") {
-            testing_round::DealSpec deal = testing_round::standardDeal();
-            if (text == "late deal") deal.ats = 1;
-            return InPlayFixture::dealMessage(deal, 0);
-        }
-        return InPlayFixture::parse(text);
     }
 
     int deliver(const std::string& text, int match = 0) {

@@ -86,16 +86,6 @@ void RingFixture::seatPlayers() {
     client->setSessionInfo(info);
 }
 
-void RingFixture::check(const ProcessCase& c) {
-    start(c.from);
-    if (c.setup == ProcessCase::SEATED) seatPlayers();
-    takeRequests();
-    log.clear();
-    EXPECT_EQ(deliver(c.message, c.match), c.result);
-    EXPECT_EQ(client->getStateId(), c.next);
-    EXPECT_EQ(session->getStateCode(), c.next);
-    EXPECT_EQ(takeRequests(), c.requests);
-    if (*c.log) {
-        EXPECT_TRUE(log.contains(c.log)) << log.text();
-    }
+void RingFixture::beforeCase(RingSetup setup) {
+    if (setup == RingSetup::Seated) seatPlayers();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "StateCase.h"
 #include "TestClients.h"
 #include "model/SessionInfo.h"
 #include "session/ring/RingGameClient.h"
@@ -70,28 +71,9 @@ public:
     SafePtr<Texts> mahjong{new Texts};
 };
 
-// One message in one state: what it gives, where the client goes, what it
-// sends and what it logs.
-struct ProcessCase {
-    enum Setup { PLAIN, SEATED };
-    const char* name;
-    int32_t from;
-    const char* message;  // text form
-    int match;
-    int result;
-    int32_t next;
-    std::vector<std::string> requests;  // text forms, in order
-    const char* log;                    // a piece of the log; "" checks none
-    Setup setup = PLAIN;
-};
-
-inline void PrintTo(const ProcessCase& c, std::ostream* out) { *out << c.name; }
-
-// Names parameterised cases by their name field.
-struct CaseName {
-    template <class Info>
-    std::string operator()(const Info& info) const { return info.param.name; }
-};
+// A ring case may start with a table of four players, the user on seat 1.
+enum class RingSetup { Plain, Seated };
+using ProcessCase = StateCase<RingSetup>;
 
 class RingFixture : public ::testing::Test {
 protected:
@@ -116,8 +98,9 @@ protected:
 
     // A table of "ann", "me", "bob" and "cy": the user on seat 1.
     void seatPlayers();
-    // Starts in the case's state, delivers its message and checks the outcome.
-    void check(const ProcessCase& c);
+    // The state tables' hooks (StateTable).
+    void beforeCase(RingSetup setup);
+    void afterCase(RingSetup) {}
 
     template <class State>
     State& current() {

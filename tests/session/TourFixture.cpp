@@ -133,7 +133,7 @@ std::string TourFixture::actionText() const {
 }
 
 int TourFixture::noticeType() const {
-    return client->getTourAction() ? client->getTourAction()->getType() : TourCase::kNoNotice;
+    return client->getTourAction() ? client->getTourAction()->getType() : ExpectedNotice::kNone;
 }
 
 void TourFixture::setTourStatus(uint8_t status) {
@@ -157,16 +157,8 @@ SafePtr<SessionInfo> TourFixture::seatedInfo(int64_t sessionId, int64_t base, in
     return info;
 }
 
-void TourFixture::check(const TourCase& c) {
-    start(c.from);
+void TourFixture::beforeCase(const ExpectedNotice&) {
     client->setTourAction(SafePtr<TourAction>());
-    log.clear();
-    EXPECT_EQ(deliver(c.message, c.match), c.result);
-    EXPECT_EQ(client->getStateId(), c.next);
-    EXPECT_EQ(session->getStateCode(), c.next);
-    EXPECT_EQ(takeRequests(), c.requests);
-    EXPECT_EQ(noticeType(), c.notice);
-    if (*c.log) {
-        EXPECT_TRUE(log.contains(c.log)) << log.text();
-    }
 }
+
+void TourFixture::afterCase(const ExpectedNotice& notice) { EXPECT_EQ(noticeType(), notice.type); }

@@ -12,6 +12,7 @@
 
 #include "FakeHost.h"
 #include "RingFixture.h"
+#include "StateCase.h"
 #include "TestClients.h"
 #include "session/core/StateIds.h"
 #include "session/core/StateRegistry.h"
@@ -42,22 +43,12 @@ public:
     vtl::Info* getInfo(const std::string& name, int flag) override;
 };
 
-// One message in one state: what it gives, where the client goes, what it
-// sends, which notice it leaves and what it logs.
-struct TourCase {
-    static constexpr int kNoNotice = -1000;
-    const char* name;
-    int32_t from;
-    const char* message;  // text form
-    int match;
-    int result;
-    int32_t next;
-    std::vector<std::string> requests;  // text forms, in order
-    int notice;                         // the notice's type; kNoNotice: none
-    const char* log;                    // a piece of the log; "" checks none
+// A tournament case also checks the notice its message leaves.
+struct ExpectedNotice {
+    static constexpr int kNone = -1000;
+    int type = kNone;
 };
-
-inline void PrintTo(const TourCase& c, std::ostream* out) { *out << c.name; }
+using TourCase = StateCase<ExpectedNotice>;
 
 class TourFixture : public ::testing::Test {
 public:
@@ -88,7 +79,9 @@ protected:
     // A session info of the SessionID, Base and Ante with the user on seat 1
     // and a player on every seat (entry ids 11..14).
     SafePtr<SessionInfo> seatedInfo(int64_t sessionId, int64_t base, int64_t ante);
-    void check(const TourCase& c);
+    // The state tables' hooks (StateTable).
+    void beforeCase(const ExpectedNotice&);
+    void afterCase(const ExpectedNotice& notice);
 
     template <class State>
     State& current() {

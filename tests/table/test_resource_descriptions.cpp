@@ -49,6 +49,19 @@ TEST(ResourceDescriptionReader, OtherRootLoadsNothingBrokenOrMissingFileFails) {
     EXPECT_EQ(out.size(), 1u) << "a failed read leaves the list alone";
 }
 
+TEST(ResourceDescriptionReader, FarTooDeepADescriptionIsRefusedWithOneLine) {
+    std::string deep = "<Items>";
+    for (int i = 0; i < 50000; ++i) deep += "<Item>";
+    for (int i = 0; i < 50000; ++i) deep += "</Item>";
+    deep += "</Items>";
+    vtl::LogCapture capture;
+    bool ok = true;
+    EXPECT_TRUE(readText(deep, &ok).empty());
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(capture.records().size(), 1u);
+    EXPECT_TRUE(capture.contains("nested deeper than 8 elements")) << capture.text();
+}
+
 TEST(ResourceDescriptionReader, NumbersMustBeWholeDecimal32BitIntegers) {
     const auto items = readText(R"(<Items>
   <Item Image="i" Type="1" SubType="1" X="2147483647" Y="-2147483648" Width="1" Height="1"/>

@@ -19,6 +19,11 @@ Clock& clock();
 
 class ManualClock : public Clock {
 public:
+    // The end of the clock's range: advancing past it stops there. Far enough
+    // for any run, and far enough from the integer's limit that wall time and
+    // every timer's due time stay exact.
+    static constexpr int64_t kEndOfTime = INT64_MAX / 2;
+
     // Installs itself for its lifetime; wall time starts at `wallStartMs`.
     explicit ManualClock(int64_t wallStartMs = 1767225600000LL /* 2026-01-01 UTC */);
     ~ManualClock() override;
@@ -26,6 +31,7 @@ public:
     int64_t wallMilliseconds() const override { return wallStart_ + ticks_; }
     // Moves time forward, firing due timers in order of due time (then of
     // start) and running posted calls after each, as the event loop would.
+    // A negative step moves nothing; a step past the end stops at the end.
     void advance(int64_t ms);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,23 +22,30 @@ public:
 void setLogSink(std::shared_ptr<LogSink> sink);  // null: stderr
 std::shared_ptr<LogSink> logSink();
 
+// A record of this level would be written.
+inline bool logEnabled(int level) { return level <= g_level; }
+
 // One log record, written when it goes out of scope:
-//   vtl::Log(7) << "text";
+//   VTL_LOG(7) << "text";
 // Prefixed records read "<level> <thread>-<time>- <text>"; bare ones only the
 // text. A line break inside a record continues on a line that starts with a
-// tab, so that no text can forge a record of its own.
+// tab, so that no text can forge a record of its own. A record whose level is
+// off keeps no stream; written through VTL_LOG, its operands are not even
+// evaluated.
 class Log {
 public:
     explicit Log(int level, const char* tag = "", bool prefixed = true);
+    // VTL_LOG's test, with the constructor's arguments.
+    static bool wouldWrite(int level, const char* = "", bool = true) { return logEnabled(level); }
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return stream_.has_value(); }
 
     template <class T>
     Log& operator<<(const T& value) {
-        if (enabled_) stream_ << value;
+        if (stream_) *stream_ << value;
         return *this;
     }
     Log& operator<<(const std::wstring& value);
@@ -47,8 +55,13 @@ private:
     int level_;
     std::string tag_;
     bool prefixed_;
-    bool enabled_;
-    std::ostringstream stream_;
+    std::optional<std::ostringstream> stream_;  // only while the record is on
+};
+
+// Turns a finished record into void, so that both arms of VTL_LOG's
+// condition have one type.
+struct LogVoidify {
+    void operator&(const Log&) const {}
 };
 
 // The record prefix without the text, as the host writes it now.
@@ -83,3 +96,9 @@ private:
 };
 
 }  // namespace vtl
+
+// A record built only when its level is on: VTL_LOG(7) << dump() calls no
+// dump() while level 7 is off. Takes Log's constructor arguments; `&` binds
+// after every `<<` of the record.
+#define VTL_LOG(...) \
+    !::vtl::Log::wouldWrite(__VA_ARGS__) ? (void)0 : ::vtl::LogVoidify() & ::vtl::Log(__VA_ARGS__)

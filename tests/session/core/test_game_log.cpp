@@ -2,8 +2,12 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FakeHost.h"
 #include "TestClients.h"
@@ -161,18 +165,35 @@ TEST_F(GameLogTest, ARoundWrittenAndReadBack) {
 }
 
 TEST_F(GameLogTest, FileNamesNeverOverwrite) {
-    EXPECT_EQ(GameLogView::chooseFileName(dir, 1234), path("1234.txt"));
     touch(path("1234.txt"));
-    EXPECT_EQ(GameLogView::chooseFileName(dir, 1234), path("1234_recover.txt"));
     touch(path("1234_recover.txt"));
-    EXPECT_EQ(GameLogView::chooseFileName(dir, 1234), path("1234_recover1.txt"));
     touch(path("1234_recover1.txt"));
-    EXPECT_EQ(GameLogView::chooseFileName(dir, 1234), path("1234_recover2.txt"));
-
     deal(1234);
     show(new NewGameAction(1));
     EXPECT_EQ(log->getFileName(), path("1234_recover2.txt"));
     EXPECT_EQ(readFile(path("1234.txt")), "old");
+    EXPECT_EQ(readFile(path("1234_recover1.txt")), "old");
+}
+
+// Whatever stands at the game's name is passed over: a link is not
+// followed (its target stays as it was), a FIFO is not opened (the run does
+// not hang), a folder does not cost the game its log.
+TEST_F(GameLogTest, AnythingAtTheNameLeadsToTheNextRecoverName) {
+    const std::string outside = path("outside.txt");
+    touch(outside);
+    ASSERT_EQ(symlink(outside.c_str(), path("1234.txt").c_str()), 0);
+    ASSERT_EQ(mkfifo(path("1234_recover.txt").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(path("1234_recover1.txt").c_str(), 0755), 0);
+    ASSERT_EQ(symlink(path("nowhere").c_str(), path("1234_recover2.txt").c_str()), 0);
+    const std::string dump = deal(1234);
+    show(new NewGameAction(1));
+    ASSERT_TRUE(log->isLogOpen());
+    EXPECT_EQ(log->getFileName(), path("1234_recover3.txt"));
+    show(new GameOverConfirmAction(1, 1));
+    EXPECT_EQ(readFile(path("1234_recover3.txt")),
+              "VIZ2 20260101-00:00:00 +0000 UTC\n" + dump + "Game Result Confirmed.\n");
+    EXPECT_EQ(readFile(outside), "old");
+    EXPECT_FALSE(std::filesystem::exists(path("nowhere")));
 }
 
 TEST_F(GameLogTest, RecoveredGameContinuesItsOpenFile) {

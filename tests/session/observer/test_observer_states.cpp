@@ -5,18 +5,9 @@ using Requests = std::vector<std::string>;
 namespace {
 
 // One message in one observer state, for both kinds of observer.
-struct ObserveCase {
-    const char* name;
-    int32_t from;
-    const char* message;  // text form, "deal" or "late deal"
-    int match;
-    int result;
-    int32_t next;
-    Requests requests;  // text forms, in order
-    const char* log;    // a piece of the log; "" checks none
-};
+using ObserveCase = StateCase<>;
 
-void PrintTo(const ObserveCase& c, std::ostream* out) { *out << c.name; }
+const CaseMessage kDeal(CaseMessage::Maker([] { return ObserverFixture::messageOf("deal"); }));
 
 const std::string kStopToObserveAgain = ObserverFixture::stop(0);
 const char* const kSettlement = "0x0037 22:u8=1 23:u8=0";
@@ -24,24 +15,14 @@ const char* const kNoWinner = "0x0037 22:u8=1 23:u8=9";
 
 }  // namespace
 
-class ObserverProcess : public ObserverFixture,
-                        public ::testing::WithParamInterface<std::tuple<ObserveCase, int32_t>> {
+class ObserverProcess
+    : public StateTable<ObserverFixture>,
+      public ::testing::WithParamInterface<std::tuple<ObserveCase, int32_t>> {
 protected:
-    ObserverProcess() : ObserverFixture(std::get<1>(GetParam())) {}
+    ObserverProcess() : StateTable<ObserverFixture>(std::get<1>(GetParam())) {}
 };
 
-TEST_P(ObserverProcess, MessageInState) {
-    const ObserveCase& c = std::get<0>(GetParam());
-    start(c.from);
-    log.clear();
-    EXPECT_EQ(deliver(c.message, c.match), c.result);
-    EXPECT_EQ(client->getStateId(), c.next);
-    EXPECT_EQ(session->getStateCode(), c.next);
-    EXPECT_EQ(takeRequests(), c.requests);
-    if (*c.log) {
-        EXPECT_TRUE(log.contains(c.log)) << log.text();
-    }
-}
+TEST_P(ObserverProcess, MessageInState) { check(std::get<0>(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(
     Observer, ObserverProcess,
@@ -57,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "Message not accepted"},
             ObserveCase{"Observe_GameOfNoSessionAccepted", 3, "0x00C9 0:u8=0", 0x001, 1, 48, {}, ""},
             ObserveCase{"Observe_NoticeSkippedBeforeState", 3, "0x0083 0:u8=12", 0, 0, 3, {}, ""},
-            ObserveCase{"Init_Deal", 48, "deal", 0, 1, 49, {}, ""},
+            ObserveCase{"Init_Deal", 48, kDeal, 0, 1, 49, {}, ""},
             ObserveCase{"Init_SettlementProcessedInGameOver", 48, kSettlement, 0, 1, 50, {},
                         "GameEndInfo builded"},
             ObserveCase{"Init_SessionSync", 48, "0x008B 2:i64=3000 3:i64=9001", 0, 1, 48, {}, ""},
@@ -69,11 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
             ObserveCase{"Gaming_SessionSync", 49, "0x008B 2:i64=3000 3:i64=9001", 0, 1, 49, {}, ""},
             ObserveCase{"Gaming_SessionOverCloses", 49, "0x0083 0:u8=4", 0, 1, 4, {},
                         "GameClient close, reason = 1"},
-            ObserveCase{"Gaming_DealIgnored", 49, "deal", 0, 2, 49, {}, ""},
+            ObserveCase{"Gaming_DealIgnored", 49, kDeal, 0, 2, 49, {}, ""},
             ObserveCase{"Gaming_UnknownObservesAgain", 49, "0x0099", 0, -1, 3, {kStopToObserveAgain},
                         ""},
             ObserveCase{"Gaming_OtherSessionNotAccepted", 49, "0x0099", 0x020, 0, 49, {}, ""},
-            ObserveCase{"Over_DealProcessedInGameInit", 50, "deal", 0, 1, 49, {}, ""},
+            ObserveCase{"Over_DealProcessedInGameInit", 50, kDeal, 0, 1, 49, {}, ""},
             ObserveCase{"Over_Settlement", 50, kSettlement, 0, 1, 50, {}, "GameEndInfo builded"},
             ObserveCase{"Over_NoWinnerObservesAgain", 50, kNoWinner, 0, -1, 3, {kStopToObserveAgain},
                         "Warning!!!Invalid gameendinfo !"},

@@ -13,7 +13,8 @@ const char* const kRejoin = "0x0066 0:i32=2 1:i32=7 2:i64=0";
 const char* const kQuestion = "0x006B 7:bytes=0100 8:u8=15";
 }  // namespace
 
-class QuestionProcess : public RingFixture, public ::testing::WithParamInterface<ProcessCase> {};
+class QuestionProcess : public StateTable<RingFixture>,
+                        public ::testing::WithParamInterface<ProcessCase> {};
 
 TEST_P(QuestionProcess, MessageInState) { check(GetParam()); }
 
@@ -26,9 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"Ready_Cancelled", 18, "0x007B 1:wstr=\"gone\" 4:u8=0", 0, 1, 4, {}, ""},
         ProcessCase{"Ready_Ack", 18, "0x0072 0:u8=1 3:wstr=\"ann\"", 0, 1, 18, {},
                     "Player Name = ann, InitChips = -1, Gender = 0, Avatar = 0 ack, msg = 0x0072",
-                    ProcessCase::SEATED},
+                    RingSetup::Seated},
         ProcessCase{"Ready_AckOfStranger", 18, "0x0072 0:u8=1 3:wstr=\"zed\"", 0, 1, 18, {},
-                    "CS did not tell me who acks, msg = 0x0072", ProcessCase::SEATED},
+                    "CS did not tell me who acks, msg = 0x0072", RingSetup::Seated},
         ProcessCase{"Ready_NoticeInvalid", 18, "0x0083 0:u8=1", 0, -1, 64, {kRejoin},
                     "Invalid Message, code = 131"},
         ProcessCase{"Ready_OtherSessionNotAccepted", 18, "0x007E", 2, 0, 18, {},
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"GoOn_NewSessionInvalid", 35, "0x0083 0:u8=1", 0, -1, 65, {}, ""},
         ProcessCase{"GoOn_CancelInvalid", 35, "0x007B 4:u8=1", 0, -1, 65, {}, ""},
         ProcessCase{"GoOn_Ack", 35, "0x0072 0:u8=3 3:wstr=\"bob\"", 0, 1, 35, {}, "Player Name = bob",
-                    ProcessCase::SEATED},
+                    RingSetup::Seated},
         ProcessCase{"GoOn_NoGameNamedAccepted", 35, "0x007E", 0x010, 1, 50, {}, ""},
         ProcessCase{"GoOn_SessionBitsNotAccepted", 35, "0x007E", 0x002, 0, 35, {}, ""},
         ProcessCase{"GoOn_NoSessionNamedNotAccepted", 35, "0x007E", 0x020, 0, 35, {}, ""},

@@ -7,7 +7,8 @@
 using Requests = std::vector<std::string>;
 using Flags = std::vector<uint32_t>;
 
-class RestRebuyProcess : public RingFixture, public ::testing::WithParamInterface<ProcessCase> {};
+class RestRebuyProcess : public StateTable<RingFixture>,
+                         public ::testing::WithParamInterface<ProcessCase> {};
 
 TEST_P(RestRebuyProcess, MessageInState) { check(GetParam()); }
 

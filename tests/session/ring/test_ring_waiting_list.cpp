@@ -12,7 +12,8 @@ namespace {
 const char* const kRejoin = "0x0066 0:i32=2 1:i32=7 2:i64=0";
 }  // namespace
 
-class WaitingListProcess : public RingFixture, public ::testing::WithParamInterface<ProcessCase> {};
+class WaitingListProcess : public StateTable<RingFixture>,
+                           public ::testing::WithParamInterface<ProcessCase> {};
 
 TEST_P(WaitingListProcess, MessageInState) { check(GetParam()); }
 

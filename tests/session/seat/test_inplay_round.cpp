@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "InPlayFixture.h"
+#include "StateCase.h"
 #include "session/seat/AGS_GameInit.h"
 #include "session/seat/AGS_GameOver.h"
 #include "session/seat/AGS_GamingException.h"
@@ -17,10 +18,6 @@ using Strings = std::vector<std::string>;
 namespace {
 
 using MessageMaker = std::function<vtl::MessagePtr()>;
-
-MessageMaker text(const char* form) {
-    return [form] { return InPlayFixture::parse(form); };
-}
 
 MessageMaker dealFor(uint8_t seat, const std::function<void(DealSpec&)>& change = {}) {
     return [seat, change] {
@@ -38,147 +35,56 @@ const char* const kSettlement = "0x0037 22:u8=1 23:u8=0";
 
 // ---- one message in one state ----
 
-namespace {
-struct RoundCase {
-    const char* name;
-    int32_t from;
-    MessageMaker message;
-    int match;
-    int result;
-    int32_t next;
-    Strings requests;
-    const char* log;
-};
+using RoundCase = StateCase<>;
 
-void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.name; }
-}  // namespace
-
-class InPlayRoundMessageTest : public InPlayFixture,
+class InPlayRoundMessageTest : public StateTable<InPlayFixture>,
                                public ::testing::WithParamInterface<RoundCase> {};
 
-TEST_P(InPlayRoundMessageTest, GivesItsResultAndState) {
-    const RoundCase& c = GetParam();
-    start(c.from);
-    takeRequests();
-    log.clear();
-    EXPECT_EQ(deliver(c.message(), c.match), c.result);
-    EXPECT_EQ(client->getStateId(), c.next);
-    EXPECT_EQ(session->getStateCode(), c.next);
-    EXPECT_EQ(takeRequests(), c.requests);
-    if (*c.log) {
-        EXPECT_TRUE(log.contains(c.log)) << log.text();
-    }
-}
+TEST_P(InPlayRoundMessageTest, GivesItsResultAndState) { check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InPlayRoundMessageTest,
     ::testing::Values(
-        RoundCase{
-            "Waiting_GameStarts", 34, text("0x0083 0:u8=11 5:i64=9100 7:u8=2"), 0, 1, 48, {}, ""},
-        RoundCase{"Waiting_SessionOver",
-                  34,
-                  text("0x0083 0:u8=4"),
-                  0,
-                  1,
-                  4,
-                  {},
-                  "GameClient close, reason = 1"},
-        RoundCase{"Waiting_OtherNotice",
-                  34,
-                  text("0x0083 0:u8=9"),
-                  0,
-                  -1,
-                  65,
-                  {kSessionSync},
-                  "Invalid Message, code = 131"},
-        RoundCase{"Waiting_SessionSync", 34, text("0x008B 2:i64=78 3:i64=5"), 0, 1, 34, {}, ""},
-        RoundCase{
-            "Waiting_Action", 34, text("0x0036 0:u8=1 1:i16=36"), 0, -1, 65, {kSessionSync}, ""},
-        RoundCase{"Waiting_OtherSession",
-                  34,
-                  text("0x0083 0:u8=11"),
-                  0x200,
-                  0,
-                  34,
-                  {},
-                  "Message not accepted, skipped"},
-        RoundCase{"Init_NotADeal", 48, text("0x0036 0:u8=1 1:i16=36"), 0, -1, 66, {kGameSync}, ""},
-        RoundCase{
-            "Init_SeatOutOfRange", 48, dealFor(4), 0, 2, 48, {}, "Warning!!!My Position error !"},
+        RoundCase{"Waiting_GameStarts", 34, "0x0083 0:u8=11 5:i64=9100 7:u8=2", 0, 1, 48, {}, ""},
+        RoundCase{"Waiting_SessionOver", 34, "0x0083 0:u8=4", 0, 1, 4,
+                  {}, "GameClient close, reason = 1"},
+        RoundCase{"Waiting_OtherNotice", 34, "0x0083 0:u8=9", 0, -1, 65,
+                  {kSessionSync}, "Invalid Message, code = 131"},
+        RoundCase{"Waiting_SessionSync", 34, "0x008B 2:i64=78 3:i64=5", 0, 1, 34, {}, ""},
+        RoundCase{"Waiting_Action", 34, "0x0036 0:u8=1 1:i16=36", 0, -1, 65, {kSessionSync}, ""},
+        RoundCase{"Waiting_OtherSession", 34, "0x0083 0:u8=11", 0x200, 0, 34,
+                  {}, "Message not accepted, skipped"},
+        RoundCase{"Init_NotADeal", 48, "0x0036 0:u8=1 1:i16=36", 0, -1, 66, {kGameSync}, ""},
+        RoundCase{"Init_SeatOutOfRange", 48, dealFor(4), 0, 2, 48,
+                  {}, "Warning!!!My Position error !"},
         RoundCase{"Init_AnotherSeatsView", 48, dealFor(1), 0, 2, 48, {}, ""},
-        RoundCase{"Init_NoRecordOfMySeat",
-                  48,
-                  dealFor(0,
-                          [](DealSpec& d) {
-                              d.present = {false, true, true, true};
-                          }),
-                  0,
-                  -1,
-                  66,
-                  {kGameSync},
-                  "Warning!!!No hand at my position 0"},
-        RoundCase{"Init_ForAnotherGame",
-                  48,
-                  dealFor(0),
-                  0x100,
-                  0,
-                  48,
-                  {},
-                  "Message not accepted, skipped"},
-        RoundCase{"Rest_Over", 37, text("0x0083 0:u8=9"), 0, 1, 34, {}, ""},
-        RoundCase{"Rest_SessionSync", 37, text("0x008B"), 0, -1, 65, {kSessionSync}, ""},
-        RoundCase{
-            "Over_Settlement", 50, text(kSettlement), 0, 1, 50, {}, "GameEndInfo builded ---> "},
-        RoundCase{"Over_NoConsistentWinner",
-                  50,
-                  text("0x0037 22:u8=1 23:u8=9"),
-                  0,
-                  -1,
-                  66,
-                  {kGameSync},
-                  "Warning!!!Invalid gameendinfo !"},
-        RoundCase{"Over_Confirmed", 50, text("0x0083 0:u8=12"), 0, 1, 50, {}, ""},
-        RoundCase{"Over_RestBegins", 50, text("0x0083 0:u8=14"), 0, 1, 37, {}, ""},
-        RoundCase{"Over_SessionOverToRest",
-                  50,
-                  text("0x0083 0:u8=4 10:i64=640 11:u8=3"),
-                  0,
-                  1,
-                  20,
-                  {},
-                  ""},
-        RoundCase{"Over_SessionOverLeave",
-                  50,
-                  text("0x0083 0:u8=4 10:i64=640 11:u8=1"),
-                  0,
-                  1,
-                  4,
-                  {},
-                  "GameClient close, reason = 1"},
-        RoundCase{"Over_SessionOverToList",
-                  50,
-                  text("0x0083 0:u8=4 10:i64=640 11:u8=0"),
-                  0,
-                  1,
-                  16,
-                  {},
-                  ""},
-        RoundCase{"Over_OtherNotice", 50, text("0x0083 0:u8=7"), 0, -1, 66, {kGameSync}, ""},
-        RoundCase{"Over_ReadyQuestion", 50, text("0x006B"), 0, 1, 35, {}, ""},
-        RoundCase{"Over_RebuyQuestion", 50, text("0x006D"), 0, 1, 36, {}, ""},
-        RoundCase{"Over_LateRejection",
-                  50,
-                  text("0x003B 0:u16=1 1:i16=36"),
-                  0,
-                  2,
-                  50,
-                  {},
-                  "Process message ignored"},
-        RoundCase{"Over_LateAction", 50, text("0x0036 0:u8=1 1:i16=36"), 0, 2, 50, {}, ""},
-        RoundCase{
-            "Over_LateDraw", 50, text("0x0034 0:u8=1 2:u16=65534"), 0, -1, 66, {kGameSync}, ""},
-        RoundCase{"Over_SessionSync", 50, text("0x008B 2:i64=78 3:i64=5"), 0, 1, 50, {}, ""}),
-    [](const ::testing::TestParamInfo<RoundCase>& info) { return info.param.name; });
+        RoundCase{"Init_NoRecordOfMySeat", 48,
+                  dealFor(0, [](DealSpec& d) { d.present = {false, true, true, true}; }), 0, -1, 66,
+                  {kGameSync}, "Warning!!!No hand at my position 0"},
+        RoundCase{"Init_ForAnotherGame", 48, dealFor(0), 0x100, 0, 48,
+                  {}, "Message not accepted, skipped"},
+        RoundCase{"Rest_Over", 37, "0x0083 0:u8=9", 0, 1, 34, {}, ""},
+        RoundCase{"Rest_SessionSync", 37, "0x008B", 0, -1, 65, {kSessionSync}, ""},
+        RoundCase{"Over_Settlement", 50, kSettlement, 0, 1, 50, {}, "GameEndInfo builded ---> "},
+        RoundCase{"Over_NoConsistentWinner", 50, "0x0037 22:u8=1 23:u8=9", 0, -1, 66,
+                  {kGameSync}, "Warning!!!Invalid gameendinfo !"},
+        RoundCase{"Over_Confirmed", 50, "0x0083 0:u8=12", 0, 1, 50, {}, ""},
+        RoundCase{"Over_RestBegins", 50, "0x0083 0:u8=14", 0, 1, 37, {}, ""},
+        RoundCase{"Over_SessionOverToRest", 50, "0x0083 0:u8=4 10:i64=640 11:u8=3", 0, 1, 20,
+                  {}, ""},
+        RoundCase{"Over_SessionOverLeave", 50, "0x0083 0:u8=4 10:i64=640 11:u8=1", 0, 1, 4,
+                  {}, "GameClient close, reason = 1"},
+        RoundCase{"Over_SessionOverToList", 50, "0x0083 0:u8=4 10:i64=640 11:u8=0", 0, 1, 16,
+                  {}, ""},
+        RoundCase{"Over_OtherNotice", 50, "0x0083 0:u8=7", 0, -1, 66, {kGameSync}, ""},
+        RoundCase{"Over_ReadyQuestion", 50, "0x006B", 0, 1, 35, {}, ""},
+        RoundCase{"Over_RebuyQuestion", 50, "0x006D", 0, 1, 36, {}, ""},
+        RoundCase{"Over_LateRejection", 50, "0x003B 0:u16=1 1:i16=36", 0, 2, 50,
+                  {}, "Process message ignored"},
+        RoundCase{"Over_LateAction", 50, "0x0036 0:u8=1 1:i16=36", 0, 2, 50, {}, ""},
+        RoundCase{"Over_LateDraw", 50, "0x0034 0:u8=1 2:u16=65534", 0, -1, 66, {kGameSync}, ""},
+        RoundCase{"Over_SessionSync", 50, "0x008B 2:i64=78 3:i64=5", 0, 1, 50, {}, ""}),
+    CaseName());
 
 // ---- waiting game ----
 

@@ -153,7 +153,7 @@ TEST_F(TourClientTest, BaseAndAnteNotices) {
     };
     for (const Case& c : {Case{88, 100, 10, 305, 100, 10}, Case{89, 200, 10, 304, 200, 10},
                           Case{0, 400, 30, 306, 200, 10}, Case{90, 300, 20, 306, 300, 20},
-                          Case{91, 300, 20, TourCase::kNoNotice, 300, 20}}) {
+                          Case{91, 300, 20, ExpectedNotice::kNone, 300, 20}}) {
         client->setTourAction(SafePtr<TourAction>());
         client->setSessionInfo(seatedInfo(c.sessionId, c.base, c.ante));
         EXPECT_EQ(noticeType(), c.notice) << c.base;

@@ -1,0 +1,66 @@
+#include "vtl/NewFile.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "vtl/Text.h"
+
+namespace vtl {
+
+namespace {
+// More recover files of one name than any folder should hold.
+constexpr int kMaxRecoverNames = 10000;
+}  // namespace
+
+NewFile::Result NewFile::create(const std::string& path) {
+    close();
+    path_ = path;
+    // O_EXCL fails on any entry at the name, a link included, without
+    // following it; a FIFO is never opened, so it cannot block.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EEXIST || errno == ELOOP ? NameTaken : Failed;
+    fd_ = fd;
+    return Created;
+}
+
+bool NewFile::write(const std::string& text) {
+    if (fd_ < 0) return false;
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd_, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void NewFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::string recoverFileName(const std::string& dir, const std::string& stem, const std::string& ext,
+                            int n) {
+    std::string name = stem;
+    if (n >= 1) name += "_recover";
+    if (n >= 2) name += std::to_string(n - 1);
+    return composeFullFileName(dir, name + ext);
+}
+
+bool createRecoverFile(NewFile& file, const std::string& dir, const std::string& stem,
+                       const std::string& ext) {
+    for (int n = 0; n < kMaxRecoverNames; ++n) {
+        const NewFile::Result result = file.create(recoverFileName(dir, stem, ext, n));
+        if (result != NewFile::NameTaken) return result == NewFile::Created;
+    }
+    return false;
+}
+
+}  // namespace vtl

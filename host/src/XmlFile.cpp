@@ -1,0 +1,135 @@
+#include "vtl/XmlFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "vtl/Log.h"
+#include "vtl/Text.h"
+
+namespace vtl {
+
+namespace {
+
+bool startsWith(const std::string& text, size_t at, const char* prefix) {
+    return text.compare(at, std::strlen(prefix), prefix) == 0;
+}
+
+// The position just past `end` from `at` on; npos when it never comes.
+size_t skipPast(const std::string& text, size_t at, const char* end) {
+    const size_t found = text.find(end, at);
+    return found == std::string::npos ? found : found + std::strlen(end);
+}
+
+// Reads the whole file, at most `maxBytes`; a FIFO or folder is never read.
+bool readBounded(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (!ok) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        ok = false;
+        why = "not a plain file";
+    } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ok = false;
+        why = "larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    out.clear();
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+            why = std::strerror(errno);
+        } else if (n == 0) {
+            break;
+        } else if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ok = false;  // it grew while being read
+            why = "larger than " + std::to_string(maxBytes) + " bytes";
+        } else {
+            out.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+size_t xmlElementDepth(const std::string& text, size_t limit) {
+    size_t depth = 0, deepest = 0;
+    size_t at = text.find('<');
+    while (at != std::string::npos && deepest <= limit) {
+        if (startsWith(text, at, "<!--")) {
+            at = skipPast(text, at + 4, "-->");
+        } else if (startsWith(text, at, "<![CDATA[")) {
+            at = skipPast(text, at + 9, "]]>");
+        } else if (startsWith(text, at, "<?")) {
+            at = skipPast(text, at + 2, "?>");
+        } else if (startsWith(text, at, "</")) {
+            if (depth > 0) --depth;
+            at = skipPast(text, at + 2, ">");
+        } else {
+            // A start tag: to its '>', passing over quoted attribute values
+            // (which may hold '>' and '/').
+            size_t i = at + 1;
+            char quote = 0;
+            for (; i < text.size(); ++i) {
+                const char c = text[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (i >= text.size()) break;
+            const bool empty = text[i - 1] == '/';  // <a/> opens and closes at once
+            if (depth + 1 > deepest) deepest = depth + 1;
+            if (!empty) ++depth;
+            at = i + 1;
+        }
+        if (at != std::string::npos) at = text.find('<', at);
+    }
+    return deepest;
+}
+
+bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
+                 wxXmlDocument& document) {
+    const std::string file = toAnsi(path);
+    std::string text, why;
+    if (file.empty()) {
+        why = "no file name";
+    } else if (readBounded(file, maxBytes, text, why)) {
+        if (text.find('\0') != std::string::npos)
+            why = "not UTF-8 text";
+        else if (text.find("<!DOCTYPE") != std::string::npos)
+            why = "it has a document type declaration";
+        else if (xmlElementDepth(text, maxDepth) > maxDepth)
+            why = "nested deeper than " + std::to_string(maxDepth) + " elements";
+    }
+    if (why.empty()) {
+        wxLogNull quiet;  // the reason goes to the module's log, never to a dialog
+        wxMemoryInputStream in(text.data(), text.size());
+        if (document.Load(in, "UTF-8") && document.IsOk() && document.GetRoot()) return true;
+        why = "not well-formed XML";
+    }
+    VTL_LOG(6) << "Cannot read the XML file " << escapeForLog(file) << ": " << why;
+    return false;
+}
+
+}  // namespace vtl

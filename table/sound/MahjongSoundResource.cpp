@@ -1,0 +1,132 @@
+#include "table/sound/MahjongSoundResource.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "model/Tile.h"
+#include "table/sound/SRLoaderThread.h"
+#include "table/sound/SoundDescriptionReader.h"
+#include "table/sound/SoundKey.h"
+#include "vtl/Log.h"
+#include "vtl/ResourceManager.h"
+#include "vtl/Text.h"
+
+namespace {
+
+constexpr size_t kBucketHint = 100;
+
+const std::wstring& noSound() {
+    static const std::wstring empty;
+    return empty;
+}
+
+const std::vector<std::wstring>& noList() {
+    static const std::vector<std::wstring> empty;
+    return empty;
+}
+
+SafePtr<vtl::ModuleResource> mahjongModuleResource() {
+    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
+    return manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+}
+
+// The variant picks use the runtime's generator, seeded once per process.
+void seedOnce() {
+    static const bool seeded = (std::srand(static_cast<unsigned>(std::time(nullptr))), true);
+    (void)seeded;
+}
+
+}  // namespace
+
+MahjongSoundResource::MahjongSoundResource() : paths_(kBucketHint), counts_(kBucketHint) {
+    readDescription();
+    prepareLoader();
+}
+
+MahjongSoundResource::~MahjongSoundResource() {
+    delete notifier_;  // joins the loader thread when it still runs
+    notifier_ = nullptr;
+}
+
+void MahjongSoundResource::readDescription() {
+    SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
+    if (!resource) {
+        VTL_LOG(6) << "Cannot find the resource of mahjong!";
+        return;
+    }
+    const std::wstring path = resource->getFilePath(L"sound/soundinfo.xml");
+    if (path.empty()) {
+        VTL_LOG(6) << "Cannot find the soundresourceinfofile of mahjong!";
+        return;
+    }
+    if (!readSoundItems(path, items_))
+        VTL_LOG(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
+}
+
+void MahjongSoundResource::prepareLoader() {
+    VTL_LOG(6) << "Begin to prepare reading mahjong sound resource...";
+    if (!mahjongModuleResource()) {
+        VTL_LOG(6) << "Cannot find the resource of mahjong!";
+        return;
+    }
+    notifier_ = new SRLoaderNotifier(this);
+    VTL_LOG(6) << "End of prepare reading mahjong sound resource...";
+}
+
+void MahjongSoundResource::loadAll() {
+    VTL_LOG(6) << "Begin to read mahjong soundresource in thread...";
+    SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
+    if (!resource) {
+        VTL_LOG(6) << "Cannot find the resource of mahjong!";
+        return;
+    }
+    for (const SoundItem& item : items_) {
+        const std::wstring path = resource->getFilePath(vtl::toUnicode(item.sound));
+        if (path.empty()) continue;
+        if (item.type == SOUND_LIST) soundList_.push_back(path);
+        else addVariant(item, path);
+    }
+    // Last: whoever sees the flag set also sees the filled tables.
+    loaded_.store(true, std::memory_order_release);
+    VTL_LOG(6) << "End of read mahjong soundresource in thread...";
+}
+
+void MahjongSoundResource::addVariant(const SoundItem& item, const std::wstring& path) {
+    const int32_t base = soundKey(item.type, item.subType, item.gender);
+    int32_t& count = counts_[base];
+    if (count >= kSoundVariantLimit) {
+        // One more would take the key of the next sub-type's first variant.
+        VTL_LOG(6) << "Too many variants of sound (" << item.type << "," << item.subType << ","
+                    << item.gender << "), skipped: " << vtl::escapeForLog(item.sound);
+        return;
+    }
+    paths_[base + count] = path;
+    ++count;
+}
+
+const std::wstring& MahjongSoundResource::lookup(int32_t type, int32_t subType,
+                                                 int32_t gender) const {
+    seedOnce();
+    if (!isLoaded() || !soundKeyFits(type, subType, gender)) return noSound();
+    int32_t key = soundKey(type, subType, gender);
+    const auto count = counts_.find(key);
+    if (count != counts_.end() && count->second > 0) key += std::rand() % count->second;
+    const auto path = paths_.find(key);
+    return path != paths_.end() ? path->second : noSound();
+}
+
+const std::wstring& MahjongSoundResource::lookupTileVoice(int32_t tileCode, int32_t gender) const {
+    return lookup(SOUND_TILE_VOICE, tileKind(tileCode), gender);
+}
+
+const std::vector<std::wstring>& MahjongSoundResource::getSoundList() const {
+    return isLoaded() ? soundList_ : noList();
+}
+
+bool MahjongSoundResource::waitUntilLoaded() {
+    return waiter_.wait([this] { return isLoaded(); });
+}
+
+void MahjongSoundResource::notifierDone(SRLoaderNotifier* notifier) {
+    if (notifier_ == notifier) notifier_ = nullptr;
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TempFolder.h"
+#include "vtl/NewFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class NewFileTest : public ::testing::Test {
+protected:
+    NewFileTest() { std::ofstream(dir.at("outside.txt")) << "outside"; }
+
+    std::string at(const std::string& name) const { return dir.at(name); }
+
+    TempFolder dir{"newfile"};
+};
+
+TEST_F(NewFileTest, CreatesAFileAndWritesStraightThrough) {
+    vtl::NewFile file;
+    ASSERT_EQ(file.create(at("host.log")), vtl::NewFile::Created);
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_EQ(file.path(), at("host.log"));
+    EXPECT_TRUE(file.write("one\n"));
+    EXPECT_EQ(readFile(at("host.log")), "one\n");  // no buffer to flush
+    EXPECT_TRUE(file.write(std::string("two\0three\n", 10)));
+    file.close();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.write("late"));
+    EXPECT_EQ(readFile(at("host.log")), std::string("one\ntwo\0three\n", 14));
+}
+
+// What may stand at a log's name before the log is made.
+struct Occupant {
+    const char* what;
+    std::function<void(const std::string& name, const std::string& outside)> place;
+};
+
+TEST_F(NewFileTest, AnythingAtTheNameIsLeftAloneAndNeverOpened) {
+    const Occupant occupants[] = {
+        {"file", [](const std::string& name, const std::string&) { std::ofstream(name) << "old"; }},
+        {"link to a file",
+         [](const std::string& name, const std::string& outside) {
+             ASSERT_EQ(symlink(outside.c_str(), name.c_str()), 0);
+         }},
+        {"link to nothing",
+         [](const std::string& name, const std::string& outside) {
+             ASSERT_EQ(symlink((outside + ".new").c_str(), name.c_str()), 0);
+         }},
+        {"FIFO",
+         [](const std::string& name, const std::string&) {
+             ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+         }},
+        {"folder",
+         [](const std::string& name, const std::string&) {
+             ASSERT_EQ(mkdir(name.c_str(), 0755), 0);
+         }},
+    };
+    for (const Occupant& o : occupants) {
+        SCOPED_TRACE(o.what);
+        const std::string name = at(std::string("taken-") + o.what);
+        o.place(name, at("outside.txt"));
+        vtl::NewFile file;
+        EXPECT_EQ(file.create(name), vtl::NewFile::NameTaken);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_FALSE(file.write("x"));
+    }
+    EXPECT_EQ(readFile(at("outside.txt")), "outside");
+    EXPECT_FALSE(fs::exists(at("outside.txt.new")));
+    EXPECT_EQ(readFile(at("taken-file")), "old");
+}
+
+TEST_F(NewFileTest, NoFolderFails) {
+    vtl::NewFile file;
+    EXPECT_EQ(file.create(at("missing/host.log")), vtl::NewFile::Failed);
+    EXPECT_EQ(file.path(), at("missing/host.log"));
+    EXPECT_FALSE(file.isOpen());
+}
+
+TEST_F(NewFileTest, RecoverNamesFollowOneAnother) {
+    EXPECT_EQ(vtl::recoverFileName("d", "1234", ".txt", 0), "d/1234.txt");
+    EXPECT_EQ(vtl::recoverFileName("d", "1234", ".txt", 1), "d/1234_recover.txt");
+    EXPECT_EQ(vtl::recoverFileName("d", "1234", ".txt", 2), "d/1234_recover1.txt");
+    EXPECT_EQ(vtl::recoverFileName("d", "host", ".log", 11), "d/host_recover10.log");
+}
+
+TEST_F(NewFileTest, RecoverFileTakesTheFirstFreeNameWhateverHoldsTheOthers) {
+    ASSERT_EQ(symlink(at("outside.txt").c_str(), at("host.log").c_str()), 0);
+    ASSERT_EQ(mkfifo(at("host_recover.log").c_str(), 0644), 0);
+    vtl::NewFile file;
+    ASSERT_TRUE(vtl::createRecoverFile(file, dir.path().string(), "host", ".log"));
+    EXPECT_EQ(file.path(), at("host_recover1.log"));
+    EXPECT_TRUE(file.write("record\n"));
+    EXPECT_EQ(readFile(at("host_recover1.log")), "record\n");
+    EXPECT_EQ(readFile(at("outside.txt")), "outside");
+
+    // A second file of the same stem goes on to the next name.
+    vtl::NewFile second;
+    ASSERT_TRUE(vtl::createRecoverFile(second, dir.path().string(), "host", ".log"));
+    EXPECT_EQ(second.path(), at("host_recover2.log"));
+}
+
+TEST_F(NewFileTest, RecoverFileInAMissingFolderFails) {
+    vtl::NewFile file;
+    EXPECT_FALSE(vtl::createRecoverFile(file, at("missing"), "host", ".log"));
+    EXPECT_EQ(file.path(), at("missing/host.log"));
+    EXPECT_FALSE(file.isOpen());
+}
+
+}  // namespace

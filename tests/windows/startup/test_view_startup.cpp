@@ -1,0 +1,78 @@
+// The windows' one-time start-up: in its own program, so that the views made
+// here are the first of the process.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ViewFixture.h"
+#include "table/art/ResourceWait.h"
+#include "vtl/Host.h"
+#include "vtl/ResourceManager.h"
+#include "vtl/Text.h"
+
+namespace {
+
+// The resource folder of "mahjong" that records which layout files were
+// asked for and has none of them (the loader threads ask for their own files
+// at their own pace).
+class RecordingFolder : public vtl::ModuleResource {
+public:
+    explicit RecordingFolder(std::vector<std::string>& asked) : asked_(asked) {}
+    std::wstring getFilePath(const std::wstring& name) override {
+        note(vtl::toAnsi(name));
+        return std::wstring();
+    }
+    std::string getFilePathA(const std::string& name) override {
+        note(name);
+        return std::string();
+    }
+    std::wstring getTextFilePath(const std::wstring&) override { return std::wstring(); }
+    std::wstring getText(int32_t) override { return std::wstring(); }
+
+private:
+    void note(const std::string& name) {
+        const std::string layout = ".xrc";
+        if (name.size() > layout.size() && name.compare(name.size() - layout.size(), layout.size(), layout) == 0)
+            asked_.push_back(name);
+    }
+    std::vector<std::string>& asked_;
+};
+
+class RecordingResources : public vtl::ResourceManager {
+public:
+    RecordingResources() { vtl::installHostObject(vtl::kResourceManager, this); }
+    ~RecordingResources() override { vtl::installHostObject(vtl::kResourceManager, nullptr); }
+    SafePtr<vtl::ModuleResource> getModuleResource(const std::string& module, int) override {
+        if (module != "mahjong") return SafePtr<vtl::ModuleResource>();
+        return SafePtr<vtl::ModuleResource>(new RecordingFolder(asked));
+    }
+    std::vector<std::string> asked;
+};
+
+TEST(ViewStartup, OnlyTheFirstViewLoadsTheLayoutsAndWaitsForTheLoaders) {
+    windowstest::WindowsHost host;
+    RecordingResources resources;
+    int sleeps = 0;
+    setResourceWaitSleeper([&sleeps](int) { ++sleeps; });
+    ASSERT_FALSE(GameClientView::areResourcesLoaded());
+    {
+        windowstest::HeadlessPlayerView first;
+        EXPECT_TRUE(GameClientView::areResourcesLoaded());
+        EXPECT_EQ((std::vector<std::string>{"MahjongFrame.xrc", "CashierFrame.xrc", "TicketFrame.xrc",
+                                            "BalanceFrame2.xrc", "TourResultFrame.xrc",
+                                            "TingOptionFrame.xrc"}),
+                  resources.asked);
+    }
+    // The first view waited for the two loaders, each at most its tries.
+    EXPECT_LE(sleeps, 2 * kResourceWaitTries);
+    resources.asked.clear();
+    sleeps = 0;
+    windowstest::HeadlessPlayerView second;
+    windowstest::HeadlessPlayerView third;
+    EXPECT_TRUE(resources.asked.empty());
+    EXPECT_EQ(0, sleeps);
+    setResourceWaitSleeper(nullptr);
+}
+
+}  // namespace

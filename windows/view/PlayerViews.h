@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "windows/view/GameClientView.h"
+
+class wxWindow;
+
+// The views of the user's own seat: the seat shown as the user's is the
+// user's seat in the session record, and the chat lines that switch the
+// automatic play are commands.
+class PlayerView : public GameClientView {
+public:
+    int getMySeat() override;
+    bool isChatCommand(const std::wstring& line) override;
+    // Runs a command; any other line does nothing. Always true.
+    bool doChatCommand(const std::wstring& line) override;
+
+protected:
+    PlayerView() = default;
+};
+
+// A seat at a ring game: the table window and the buy-in window follow the
+// client's state.
+class RingPlayerView : public PlayerView {
+public:
+    void onSyncUpdate(uint32_t flags, void* data, vtl::View* source) override;
+};
+
+// A seat in a tournament.
+class TourPlayerView : public PlayerView {
+public:
+    // The tournament result window once the user's tournament is over; a
+    // child of the table window, which destroys it.
+    wxWindow* getTourResultFrame() const { return tourResultFrame_; }
+    void setTourResultFrame(wxWindow* frame) { tourResultFrame_ = frame; }
+
+private:
+    wxWindow* tourResultFrame_ = nullptr;
+};

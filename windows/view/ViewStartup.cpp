@@ -1,0 +1,45 @@
+#include "windows/view/ViewStartup.h"
+
+#include <wx/xrc/xmlres.h>
+
+#include "table/art/MahjongResource.h"
+#include "table/layout/TableLayout.h"
+#include "table/sound/MahjongSoundResource.h"
+#include "vtl/Host.h"
+#include "vtl/Log.h"
+#include "vtl/ResourceManager.h"
+#include "vtl/Text.h"
+
+const char* const kWindowLayoutFiles[6] = {
+    "MahjongFrame.xrc",  "CashierFrame.xrc",     "TicketFrame.xrc",
+    "BalanceFrame2.xrc", "TourResultFrame.xrc", "TingOptionFrame.xrc",
+};
+
+namespace {
+
+// A missing or broken layout is reported by the window that needs it.
+void loadWindowLayouts() {
+    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
+    SafePtr<vtl::ModuleResource> folder =
+        resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    if (!folder) {
+        vtl::Log(6) << "No resources of mahjong: the window layouts are not loaded";
+        return;
+    }
+    wxXmlResource* layouts = wxXmlResource::Get();
+    layouts->InitAllHandlers();
+    for (const char* file : kWindowLayoutFiles) {
+        const std::wstring path = folder->getFilePath(vtl::toUnicode(file));
+        if (!path.empty()) layouts->Load(wxString(path));
+    }
+}
+
+}  // namespace
+
+void runWindowStartup() {
+    loadWindowLayouts();
+    initTableMetrics();
+    initTilePositions();
+    waitMahjongResource();
+    waitMahjongSoundResource();
+}
