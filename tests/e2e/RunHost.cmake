@@ -18,7 +18,7 @@
 #   in LOGDIR/games (of which there must be one at least).
 # WORKDIR: the folder the host runs in; it is emptied before the first run.
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
-#   is absolute) is a PNG picture of W x H pixels.
+#   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT DEFINED RUNS)
   set(RUNS 1)
@@ -133,10 +133,10 @@ endif()
 if(DEFINED PNGS)
   string(REPLACE "|" ";" pictures "${PNGS}")
   foreach(picture IN LISTS pictures)
-    string(REGEX MATCH "^([^=]+)=([0-9]+)x([0-9]+)$" ok "${picture}")
+    string(REGEX MATCH "^([^=]+)(=([0-9]+)x([0-9]+))?$" ok "${picture}")
     set(path "${CMAKE_MATCH_1}")
-    set(width "${CMAKE_MATCH_2}")
-    set(height "${CMAKE_MATCH_3}")
+    set(width "${CMAKE_MATCH_3}")
+    set(height "${CMAKE_MATCH_4}")
     if(NOT IS_ABSOLUTE "${path}")
       set(path "${WORKDIR}/${path}")
     endif()
@@ -153,7 +153,7 @@ if(DEFINED PNGS)
     string(SUBSTRING "${head}" 40 8 h)
     math(EXPR w "0x${w}")
     math(EXPR h "0x${h}")
-    if(NOT w EQUAL width OR NOT h EQUAL height)
+    if(NOT width STREQUAL "" AND (NOT w EQUAL width OR NOT h EQUAL height))
       fail("${path} is ${w} x ${h} pixels, expected ${width} x ${height}")
     endif()
   endforeach()
