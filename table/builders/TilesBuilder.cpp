@@ -133,7 +133,10 @@ void TilesBuilder::buildTileMoveAnimation() {
     if (!moving || !moving->isVisible()) return;
     const int index = drawnWallIndex(*model->getDeck(), dealStartIndex(model->getDices(), bottom),
                                      draw->getFromFront() != 0);
+    // The wall tile as the wall showed it: a tile of the tail may only ever
+    // have stood in the reserved end (a round joined without its opening).
     tblTile* wallTile = tile(makeWallTileDesc(index, false).key());
+    if (!wallTile) wallTile = tile(makeWallTileDesc(index, true).key());
     if (!wallTile) return;
 
     const int dx = moving->getDesc().x - wallTile->getDesc().x;

@@ -34,8 +34,14 @@ ShownTile TileTable::shown(tblTile& tile) {
     return s;
 }
 
+DealSpec TileTable::roundDeal() {
+    DealSpec deal = testing_round::standardDeal();
+    deal.tileCount = 128;
+    return deal;
+}
+
 void TileTable::playAround() {
-    play();
+    play(roundDeal());
     table();
     const uint16_t discards[] = {9, 13, 17};  // by seats 1, 2 and 3: tiles nobody shows
     ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);

@@ -19,6 +19,8 @@ public:
     void onSyncUpdate(uint32_t flags, void*, vtl::View*) override {
         dirtyFlags |= flags != 0 ? flags : UPDATE_WITHOUT_FLAGS;
     }
+    // As the client tells its views of a script step.
+    void notifyScriptStep() override { dirtyFlags |= UPDATE_SCRIPT_STEP; }
 };
 
 // A tile as the table shows it: its descriptor and where its object stands
@@ -54,6 +56,9 @@ public:
     tblTile* tileOf(const TileKey& key) { return tiles().tile(key); }
     static ShownTile shown(tblTile& tile);
 
+    // The standard deal with a wall as the server deals it: 128 tiles in
+    // play, 16 reserved at the tail.
+    static DealSpec roundDeal();
     // In play with the user to discard: the user discards 1B, then seats 1,
     // 2 and 3 each draw a hidden tile and discard; the table has drawn each
     // step.
