@@ -183,6 +183,17 @@ TEST_F(ClaimNotices, AMoveThatIsNoClaimKeepsTheRunningNoticeAndAWinHidesIt) {
     EXPECT_FALSE(notice->isVisible()) << "the win shows instead";
 }
 
+TEST_F(ClaimNotices, AwayFromTheTableNoNoticeShows) {
+    seatTwoPungs();
+    tblActionInfo* notice = notices().notice(2);
+    session->setStateCode(STATE_IN_WAITING_LIST);
+    client->syncState();
+    view.dirtyFlags = UPDATE_STATE;
+    frame();
+    EXPECT_TRUE(notice->getShowAnimation()->isRunning());
+    EXPECT_FALSE(notice->isVisible());
+}
+
 TEST_F(ClaimNotices, TheSettlementHidesEveryNotice) {
     seatTwoPungs();
     tblActionInfo* notice = notices().notice(2);
