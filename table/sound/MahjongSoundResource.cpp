@@ -51,33 +51,33 @@ MahjongSoundResource::~MahjongSoundResource() {
 void MahjongSoundResource::readDescription() {
     SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
     if (!resource) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
+        VTL_LOG(6) << "Cannot find the resource of mahjong!";
         return;
     }
     const std::wstring path = resource->getFilePath(L"sound/soundinfo.xml");
     if (path.empty()) {
-        vtl::Log(6) << "Cannot find the soundresourceinfofile of mahjong!";
+        VTL_LOG(6) << "Cannot find the soundresourceinfofile of mahjong!";
         return;
     }
     if (!readSoundItems(path, items_))
-        vtl::Log(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
+        VTL_LOG(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
 }
 
 void MahjongSoundResource::prepareLoader() {
-    vtl::Log(6) << "Begin to prepare reading mahjong sound resource...";
+    VTL_LOG(6) << "Begin to prepare reading mahjong sound resource...";
     if (!mahjongModuleResource()) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
+        VTL_LOG(6) << "Cannot find the resource of mahjong!";
         return;
     }
     notifier_ = new SRLoaderNotifier(this);
-    vtl::Log(6) << "End of prepare reading mahjong sound resource...";
+    VTL_LOG(6) << "End of prepare reading mahjong sound resource...";
 }
 
 void MahjongSoundResource::loadAll() {
-    vtl::Log(6) << "Begin to read mahjong soundresource in thread...";
+    VTL_LOG(6) << "Begin to read mahjong soundresource in thread...";
     SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
     if (!resource) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
+        VTL_LOG(6) << "Cannot find the resource of mahjong!";
         return;
     }
     for (const SoundItem& item : items_) {
@@ -88,7 +88,7 @@ void MahjongSoundResource::loadAll() {
     }
     // Last: whoever sees the flag set also sees the filled tables.
     loaded_.store(true, std::memory_order_release);
-    vtl::Log(6) << "End of read mahjong soundresource in thread...";
+    VTL_LOG(6) << "End of read mahjong soundresource in thread...";
 }
 
 void MahjongSoundResource::addVariant(const SoundItem& item, const std::wstring& path) {
@@ -96,7 +96,7 @@ void MahjongSoundResource::addVariant(const SoundItem& item, const std::wstring&
     int32_t& count = counts_[base];
     if (count >= kSoundVariantLimit) {
         // One more would take the key of the next sub-type's first variant.
-        vtl::Log(6) << "Too many variants of sound (" << item.type << "," << item.subType << ","
+        VTL_LOG(6) << "Too many variants of sound (" << item.type << "," << item.subType << ","
                     << item.gender << "), skipped: " << vtl::escapeForLog(item.sound);
         return;
     }

@@ -7,7 +7,7 @@
 
 SRLoaderThread::SRLoaderThread(MahjongSoundResource* resource, SRLoaderNotifier* notifier)
     : ResourceLoaderThread("SRLoaderThread"), notifier_(notifier), resource_(resource) {
-    if (Create() != 0) vtl::Log(6) << "Failed to run thread for resource loader! ";
+    if (Create() != 0) VTL_LOG(6) << "Failed to run thread for resource loader! ";
 }
 
 SRLoaderThread::~SRLoaderThread() { stopThread(); }
@@ -20,7 +20,7 @@ void SRLoaderThread::run() {
         wxQueueEvent(notifier_, new wxCommandEvent(soundLoadedEventType(), -1));
 }
 
-void SRLoaderThread::onForceKill() { vtl::Log(6) << "Force kill of resource loader "; }
+void SRLoaderThread::onForceKill() { VTL_LOG(6) << "Force kill of resource loader "; }
 
 wxEventType soundLoadedEventType() {
     static const wxEventType type = wxNewEventType();

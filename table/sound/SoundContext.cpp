@@ -5,6 +5,7 @@
 #include "session/core/GameClient.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/TableClientView.h"
+#include "table/script/ScriptSteps.h"
 #include "table/sound/MahjongSoundResource.h"
 #include "table/sound/SoundKey.h"
 #include "table/sound/SoundNames.h"
@@ -98,7 +99,7 @@ bool SoundContext::takeActionSlot() {
     }
     const int64_t now = vtl::Timer::getTicks();
     if (static_cast<double>(now - windowStart_) * kSecondsPerTick < kWindowSeconds) {
-        vtl::Log(7) << "Too many sound in 1 second, discard it !!!";
+        VTL_LOG(7) << "Too many sound in 1 second, discard it !!!";
         return false;
     }
     windowStart_ = now;

@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <string>
 
+#include "vtl/SafeReferenced.h"
+
 class ClientAction;
 class MahjongSoundResource;
 class PlayerAction;
 class PlayerInfo;
 class TableClientView;
 class TourAction;
+class wxScriptEvent;
 class wxWindow;
 
 namespace vtl {
@@ -60,6 +63,9 @@ private:
     const MahjongSoundResource& sounds_;
     int64_t windowStart_;    // host ticks of the rate-limit window's start
     uint32_t count_ = 0;     // action sounds in that window
+    // The script step heard last: the view reports a step again when the
+    // script starts or ends, and a step is heard once.
+    SafePtr<wxScriptEvent> lastStep_;
 };
 
 // The host's sound service (flag 1 in every call), or null.

@@ -33,7 +33,8 @@ int32_t effectOf(int32_t stepType) {
 void SoundContext::playScriptSound() {
     const Script* script = view_->getScript();
     const ScriptStepPtr step = script ? script->getCurrentStep() : ScriptStepPtr();
-    if (!step) return;
+    if (!step || step == lastStep_) return;
+    lastStep_ = step;
     const int32_t effect = effectOf(step->getType());
     if (effect == kNoSound) return;
     if (effect != EFFECT_FLOWER) {

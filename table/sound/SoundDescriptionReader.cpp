@@ -3,14 +3,19 @@
 #include <climits>
 #include <utility>
 
-#include <wx/log.h>
 #include <wx/xml/xml.h>
 
 #include "table/sound/SoundKey.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
+#include "vtl/XmlFile.h"
 
 namespace {
+
+// A root of items: anything nested further, or a file of a size no sound
+// description comes near, is refused unread.
+constexpr size_t kMaxDepth = 8;
+constexpr size_t kMaxBytes = 1 << 20;
 
 bool readNumber(const wxXmlNode& node, const char* name, int32_t& value) {
     wxString text;
@@ -42,7 +47,7 @@ bool readItem(const wxXmlNode& node, SoundItem& item) {
     if (!readNumber(node, "SubType", item.subType)) item.subType = 0;
     item.gender = readGender(node);
     if (!fitsTheKey(item)) {
-        vtl::Log(6) << "Sound item outside the key's ranges, skipped: Sound = "
+        VTL_LOG(6) << "Sound item outside the key's ranges, skipped: Sound = "
                     << vtl::escapeForLog(item.sound) << ", Type = " << item.type
                     << ", SubType = " << item.subType;
         return false;
@@ -60,10 +65,7 @@ int32_t parseSoundGender(const std::wstring* text) {
 
 bool readSoundItems(const std::wstring& path, std::vector<SoundItem>& out) {
     wxXmlDocument document;
-    {
-        wxLogNull quiet;  // the caller writes the log line
-        if (!document.Load(wxString(path), "UTF-8") || !document.IsOk()) return false;
-    }
+    if (!vtl::loadXmlFile(path, kMaxDepth, kMaxBytes, document)) return false;
     std::vector<SoundItem> read;
     const wxXmlNode* root = document.GetRoot();
     if (root && root->GetName() == "Items") {

@@ -3,13 +3,10 @@
 #include "table/bridge/ClockBuilder.h"
 #include "table/bridge/NetStatusBuilder.h"
 #include "table/builders/ActionButtonsBuilder.h"
-#include "table/builders/ActionInfoBuilder.h"
 #include "table/builders/ClaimOptionsBuilder.h"
-#include "table/builders/DiceBuilder.h"
+#include "table/builders/DisplayBuilders.h"
 #include "table/builders/HandButtonsBuilder.h"
-#include "table/builders/HuIndicatorBuilder.h"
-#include "table/builders/LastDiscardBuilder.h"
-#include "table/builders/TilesBuilder.h"
+#include "table/builders/TileBuilders.h"
 #include "table/view/TableBuilder.h"
 #include "table/view/tlbView.h"
 #include "table/widgets/tblClock.h"
@@ -17,8 +14,7 @@
 // The one list of the table's builders: each goes into its slot here (the
 // slot order in TableBuilder.h is the rebuild order).
 void installTableBuilders(tlbView& view) {
-    auto tiles = std::make_shared<TilesBuilder>(view);
-    view.setBuilder(BuilderSlot::Tiles, tiles);
+    installTileBuilders(view);
     auto handButtons = std::make_shared<HandButtonsBuilder>(view);
     view.setBuilder(BuilderSlot::HandButtons, handButtons);
     view.setBuilder(BuilderSlot::CancelAutoPlayButton, handButtons);
@@ -26,12 +22,7 @@ void installTableBuilders(tlbView& view) {
     auto claims = std::make_shared<ClaimOptionsBuilder>(view);
     view.setBuilder(BuilderSlot::Options, claims);
     view.setBuilder(BuilderSlot::TingOption, claims);
-    view.setBuilder(BuilderSlot::LastDiscard, std::make_shared<LastDiscardBuilder>(view));
-    view.setBuilder(BuilderSlot::TileMoveAnimation, tiles);
-    view.setBuilder(BuilderSlot::DiceAnimation, std::make_shared<DiceBuilder>(view));
-    view.setBuilder(BuilderSlot::WallAnimation, tiles);
+    installDisplayBuilders(view);
     view.setBuilder(BuilderSlot::Clock, std::make_shared<ClockBuilder<tblClock>>(view));
-    view.setBuilder(BuilderSlot::ActionInfo, std::make_shared<ActionInfoBuilder>(view));
-    view.setBuilder(BuilderSlot::HuIndicator, std::make_shared<HuIndicatorBuilder>(view));
     view.setBuilder(BuilderSlot::NetStatus, std::make_shared<NetStatusBuilder>(view));
 }

@@ -64,6 +64,21 @@ TEST_F(ScriptSounds, AFlowerNeedsTheRoundAndItsPlayers) {
     EXPECT_EQ(play({new BuhuaStep(0, 60, 136), new ShowWallStep}), Calls{"play 4.3.0"});
 }
 
+// The view reports the script's start and end as well as its steps: each
+// step is heard once all the same.
+TEST_F(ScriptSounds, AStepReportedAgainIsHeardOnce) {
+    dealRound();
+    StepsScript script(&view, {new wxScriptEvent(STEP_START), new ShowWallStep});
+    view.script = &script;
+    script.start();
+    context->update(UPDATE_SCRIPT_STEP);  // "started"
+    clock.advance(100);
+    context->update(UPDATE_SCRIPT_STEP);  // "ended"
+    view.script = nullptr;
+    EXPECT_EQ(take(), (Calls{"play 4.6.0", "play 4.3.0"}));
+    EXPECT_EQ(play({new wxScriptEvent(STEP_START)}), Calls{"play 4.6.0"}) << "a new script's steps are new";
+}
+
 TEST_F(ScriptSounds, NoScriptOrNoStepIsSilent) {
     context->update(UPDATE_SCRIPT_STEP);
     StepsScript script(&view, {new ShowWallStep});

@@ -120,3 +120,31 @@ TEST(SoundDescription, AnotherRootYieldsNothingAndABrokenDocumentNothingAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Read through the module's bounded XML loader: what no description can be
+// is refused before a tree is built, with the reason in the log.
+TEST(SoundDescription, WhatNoDescriptionCanBeIsRefusedUnread) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<Item>";
+    struct Case { const char* name; std::string content; const char* reason; };
+    const std::vector<Case> cases = {
+        {"deep.xml", "<Items>" + deep, "nested deeper than 8 elements"},
+        {"large.xml", "<Items>" + std::string(2 << 20, ' ') + "</Items>", "larger than 1048576 bytes"},
+        {"doctype.xml", "<!DOCTYPE Items [<!ENTITY x \"y\">]><Items/>", "it has a document type declaration"},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.write(c.name, c.content);
+        vtl::LogCapture log;
+        std::vector<SoundItem> items{SoundItem{"kept.wav", 0, 4, 0}};
+        EXPECT_FALSE(readSoundItems(vtl::toUnicode(path), items)) << c.name;
+        EXPECT_EQ(items.size(), 1u) << c.name;
+        EXPECT_EQ(soundtest::levelsOf(log, "Cannot read the XML file " + path + ": " + c.reason),
+                  std::vector<int>{6})
+            << log.text();
+    }
+}
+
+}  // namespace
