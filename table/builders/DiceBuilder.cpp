@@ -36,7 +36,7 @@ void DiceBuilder::build(BuilderSlot) {
         for (tblShaZhi* d : dice_) d->setVisible(true);
     TableClientView* client = clientView();
     if (!client || !(client->getDirtyFlags() & UPDATE_SCRIPT_STEP)) return;
-    const auto* step = static_cast<const DiceStep*>(currentScriptStep(*client, STEP_DICE));
+    const auto* step = dynamic_cast<const DiceStep*>(currentScriptStep(*client, STEP_DICE));
     if (step) roll(step->getDie1(), step->getDie2());
 }
 
