@@ -75,7 +75,9 @@ TEST_P(DrawTarget, IsTheStandingTileOrTheBackInTheDrawnSlot) {
     ASSERT_EQ(hand->isHidden(), c.hidden);
     TileKey key{};
     EXPECT_EQ(drawnTileKey(*hand, c.code, 3, key), c.flies);
-    if (c.flies) EXPECT_EQ(key, c.key);
+    if (c.flies) {
+        EXPECT_EQ(key, c.key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
