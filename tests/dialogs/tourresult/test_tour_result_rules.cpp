@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PrizeTables.h"
 #include "WindowsTestHost.h"
 #include "dialogs/common/WebSite.h"
 #include "dialogs/tourresult/TourResultFacts.h"
@@ -15,23 +16,11 @@
 
 namespace {
 
-struct Prize {
-    int32_t kind;
-    int16_t first, last;
-};
+using tourresulttest::Prize;
 
 SafePtr<vtl::TournamentInfoModel> prizeTable(int32_t places, const std::vector<Prize>& prizes) {
     SafePtr<vtl::TournamentRecord> record(new vtl::TournamentRecord);
-    record->setPrizePlaces(places);
-    vtl::PrizeList list;
-    for (const Prize& p : prizes) {
-        SafePtr<vtl::PrizeEntry> entry(new vtl::PrizeEntry);
-        entry->setKind(p.kind);
-        entry->setFirstRank(p.first);
-        entry->setLastRank(p.last);
-        list.push_back(entry);
-    }
-    record->setPrizes(list);
+    tourresulttest::setPrizeTable(*record, places, prizes);
     SafePtr<vtl::TournamentInfoModel> info(new vtl::TournamentInfoModel);
     info->setRecord(record);
     return info;

@@ -15,6 +15,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "FrameTestKit.h"
+#include "PrizeTables.h"
 #include "TourViewFixture.h"
 #include "dialogs/tourresult/QXTourResultFrame.h"
 #include "dialogs/tourresult/QXTourResultPanel.h"
@@ -30,6 +31,7 @@ namespace {
 
 using namespace windowstest;
 using Button = QXTourResultPanel::Button;
+using tourresulttest::Prize;
 
 constexpr long kResultStyle = wxBORDER_NONE | wxFRAME_SHAPED | wxFRAME_FLOAT_ON_PARENT;
 constexpr int32_t kTableState = 33;
@@ -51,11 +53,6 @@ void sendMouse(wxWindow* target, wxEventType type, wxPoint at, bool leftDown) {
     event.SetEventObject(target);
     target->GetEventHandler()->ProcessEvent(event);
 }
-
-struct Prize {
-    int32_t kind;
-    int16_t first, last;
-};
 
 struct Request {
     int32_t code;
@@ -95,16 +92,7 @@ protected:
         client->getStatus().finishCode = place;
     }
     void prizes(int32_t places, const std::vector<Prize>& entries) {
-        record->setPrizePlaces(places);
-        vtl::PrizeList list;
-        for (const Prize& p : entries) {
-            SafePtr<vtl::PrizeEntry> entry(new vtl::PrizeEntry);
-            entry->setKind(p.kind);
-            entry->setFirstRank(p.first);
-            entry->setLastRank(p.last);
-            list.push_back(entry);
-        }
-        record->setPrizes(list);
+        tourresulttest::setPrizeTable(*record, places, entries);
     }
     // The window as the tournament seat's view asks for it.
     QXTourResultFrame* open() {
