@@ -24,11 +24,16 @@ protected:
 class RingPlayerView : public PlayerView {
 public:
     void onSyncUpdate(uint32_t flags, void* data, vtl::View* source) override;
+    // Why the session ended, or why joining the waiting list failed.
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
 };
 
 // A seat in a tournament.
 class TourPlayerView : public PlayerView {
 public:
+    // Why the session ended; the tournament result window when the user's
+    // tournament is over.
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
     // The tournament result window once the user's tournament is over; a
     // child of the table window, which destroys it.
     wxWindow* getTourResultFrame() const { return tourResultFrame_; }
