@@ -98,7 +98,9 @@ void QXRegisterFrameBase::OnActivate(wxActivateEvent& event) {
 
 void QXRegisterFrameBase::OnShow(wxShowEvent& event) {
     event.Skip();
-    if (!event.IsShown() || !getView()) return;
+    if (!event.IsShown()) return;
+    onShowing();
+    if (!getView()) return;
     if (RegisterPanelLink* panel = getPanelLink()) panel->refresh();
     onBecameVisible();
 }

@@ -69,6 +69,8 @@ protected:
     }
     // The panel given, else the first child that is one; null without.
     RegisterPanelLink* getPanelLink();
+    // First as the window becomes visible, with or without a view.
+    virtual void onShowing() {}
     // After the panel's refresh, as the window becomes visible with a view:
     // the title by the client's state.
     virtual void onBecameVisible();
