@@ -102,7 +102,11 @@ void tourLines(GameClient& client, CashierContext context, std::vector<CashierLi
 }  // namespace
 
 std::wstring accountAmountText(int64_t amount, int32_t account) {
-    return account == kMoneyAccount ? moneyText(amount, 2) : amountText(amount);
+    if (account != kMoneyAccount) return amountText(amount);
+    std::wstring text = moneyText(amount, 2);
+    // Money below zero reads "-$3.00".
+    if (text.compare(0, 2, L"$-") == 0) text.replace(0, 2, L"-$");
+    return text;
 }
 
 std::vector<CashierLine> cashierLines(GameClient* client) {
