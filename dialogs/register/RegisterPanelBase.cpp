@@ -9,7 +9,7 @@
 #include "vtl/ConfigInfo.h"
 #include "vtl/FlashStandIn.h"
 #include "vtl/ResourceManager.h"
-#include "windows/helpers/ButtonBitmaps.h"
+#include "windows/frame/ButtonBitmaps.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/MessageBoxes.h"
 

@@ -3,6 +3,7 @@
 #include "table/bridge/NetStatusBuilder.h"
 #include "table/builders/ActionButtonsBuilder.h"
 #include "table/builders/ClaimOptionsBuilder.h"
+#include "table/builders/DisplayBuilders.h"
 #include "table/builders/HandButtonsBuilder.h"
 #include "table/view/TableBuilder.h"
 #include "table/view/tlbView.h"
@@ -17,5 +18,6 @@ void installTableBuilders(tlbView& view) {
     auto claims = std::make_shared<ClaimOptionsBuilder>(view);
     view.setBuilder(BuilderSlot::Options, claims);
     view.setBuilder(BuilderSlot::TingOption, claims);
+    installDisplayBuilders(view);
     view.setBuilder(BuilderSlot::NetStatus, std::make_shared<NetStatusBuilder>(view));
 }

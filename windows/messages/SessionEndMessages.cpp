@@ -14,6 +14,7 @@
 #include "windows/view/MessageBoxCallbacks.h"
 #include "windows/view/ObserverViews.h"
 #include "windows/view/PlayerViews.h"
+#include "windows/view/TourPlayerView.h"
 
 namespace {
 
@@ -55,17 +56,6 @@ void showJoinFailure(GameClientView& view, GameClient& client) {
                        kJoinFailureSeconds);
 }
 
-// The result window is the table window's child: when the table window
-// goes, the view forgets it (if the view is still there).
-void forgetWhenDestroyed(TourPlayerView& view, wxWindow* frame) {
-    wxWeakRef<TourPlayerView> owner(&view);
-    frame->Bind(wxEVT_DESTROY, [owner, frame](wxWindowDestroyEvent& event) {
-        event.Skip();
-        if (event.GetWindow() == frame && owner && owner->getTourResultFrame() == frame)
-            owner->setTourResultFrame(nullptr);
-    });
-}
-
 void openTourResult(TourPlayerView& view, int32_t previousId) {
     if (previousId == STATE_TOURNAMENT_EXCEPTION) view.showMahjongFrame(true);
     wxWindow* frame = makeTourResultFrame(view, view.getMahjongFrame(), wxID_ANY,
@@ -77,8 +67,8 @@ void openTourResult(TourPlayerView& view, int32_t previousId) {
         warned = true;
         return;
     }
+    // A child of the table window, which takes it along; the view holds it weakly.
     view.setTourResultFrame(frame);
-    forgetWhenDestroyed(view, frame);
     frame->Show(true);
 }
 

@@ -26,6 +26,7 @@
 #include "vtl/Log.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/view/PlayerViews.h"
+#include "windows/view/TourPlayerView.h"
 
 namespace registertest {
 

@@ -7,6 +7,7 @@
 #include "windows/view/MessageBoxCallbacks.h"
 #include "windows/view/ObserverViews.h"
 #include "windows/view/PlayerViews.h"
+#include "windows/view/TourPlayerView.h"
 
 namespace {
 

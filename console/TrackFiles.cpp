@@ -1,0 +1,82 @@
+#include "console/TrackFiles.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include "vtl/Log.h"
+#include "vtl/NewFile.h"
+#include "vtl/Text.h"
+
+namespace {
+
+bool mapsToUnderscore(unsigned char c) {
+    return c == '/' || c == '\\' || c == '"' || c == '\'' || c < 0x20 || c == 0x7f;
+}
+
+// The whole of a regular file, read without following a link and without
+// blocking on a FIFO.
+bool readRegularFile(const std::string& path, std::string& contents) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[8192];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        contents.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ok;
+}
+
+// An earlier report at the name is replaced; whatever else is there stays.
+void removeEarlierReport(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+}
+
+}  // namespace
+
+std::string trackFileStem(const std::string& userName) {
+    std::string name = userName;
+    for (char& c : name)
+        if (mapsToUnderscore(static_cast<unsigned char>(c))) c = '_';
+    return "track_" + name;
+}
+
+bool findDesktopFolder(std::string& folder) {
+    const wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);
+    if (desktop.empty()) return false;
+    if (!wxFileName::DirExists(desktop) && !wxFileName::Mkdir(desktop, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    folder = desktop.utf8_string();
+    return true;
+}
+
+bool copyTrackLog(const std::string& source, const std::string& folder, const std::string& stem,
+                  std::string& target) {
+    std::string contents;
+    if (!readRegularFile(source, contents)) {
+        vtl::Log(6) << "Cannot read the tracking log " << vtl::escapeForLog(source);
+        return false;
+    }
+    removeEarlierReport(vtl::composeFullFileName(folder, stem + ".txt"));
+    vtl::NewFile file;
+    if (!vtl::createRecoverFile(file, folder, stem, ".txt") || !file.write(contents)) {
+        vtl::Log(6) << "Cannot write the tracking report " << vtl::escapeForLog(file.path());
+        return false;
+    }
+    target = file.path();
+    return true;
+}

@@ -1,0 +1,284 @@
+// The console window under Xvfb: its layout, the command line with Enter
+// and its echo, the two lists, and the window's life with its view. Events
+// are synthetic; no test waits for the screen.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/ConsoleFrame.h"
+#include "console/ConsoleLayout.h"
+#include "console/ConsoleView.h"
+#include "console/GameConsoles.h"
+#include "console/LobbyConsole.h"
+#include "console/ModuleConsoleFactory.h"
+#include "vtl/Host.h"
+#include "vtl/Log.h"
+#include "vtl/ResourceManager.h"
+#include "vtl/Text.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::wstring kLayoutPath = vtl::toUnicode(MAHJONG_SOURCE_DIR "/resources/console.xrc");
+
+// The module's folder with the console's layout (or without it).
+class LayoutFolder : public vtl::ResourceManager {
+public:
+    class Folder : public vtl::ModuleResource {
+    public:
+        std::wstring layout = kLayoutPath;
+        int asked = 0;
+        std::wstring getFilePath(const std::wstring& name) override {
+            ++asked;
+            return name == L"console.xrc" ? layout : std::wstring();
+        }
+        std::string getFilePathA(const std::string&) override { return {}; }
+        std::wstring getTextFilePath(const std::wstring&) override { return {}; }
+        std::wstring getText(int32_t) override { return {}; }
+    };
+    LayoutFolder() { vtl::installHostObject(vtl::kResourceManager, this); }
+    ~LayoutFolder() override { vtl::installHostObject(vtl::kResourceManager, nullptr); }
+    SafePtr<vtl::ModuleResource> getModuleResource(const std::string& module, int) override {
+        return module == "mahjong" ? SafePtr<vtl::ModuleResource>(folder) : SafePtr<vtl::ModuleResource>();
+    }
+    SafePtr<Folder> folder{new Folder};
+};
+
+// A console that keeps the lines it is handed and tells when it goes.
+class TypedConsole : public ConsoleView {
+public:
+    explicit TypedConsole(bool* gone = nullptr) : gone_(gone) {}
+    ~TypedConsole() override {
+        if (gone_) *gone_ = true;
+    }
+    void handleCommand(const std::string& line) override { typed.push_back(line); }
+    Lines typed;
+
+private:
+    bool* gone_;
+};
+
+bool isOpen(wxWindow* window) {
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w == window) return true;
+    return false;
+}
+
+Lines itemsOf(wxListBox* list) {
+    Lines items;
+    for (unsigned i = 0; i < list->GetCount(); ++i) items.push_back(list->GetString(i).utf8_string());
+    return items;
+}
+
+class ConsoleWindowTest : public ::testing::Test {
+protected:
+    ~ConsoleWindowTest() override {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<ConsoleFrame*>(w)) frame->Destroy();
+        settle();
+    }
+    // What the event loop would do next: the windows closed meanwhile go.
+    static void settle() {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+
+    static void enter(ConsoleFrame& frame, const std::string& line, bool byButton = false) {
+        frame.getCommandField()->ChangeValue(wxString::FromUTF8(line));
+        wxWindow* source = byButton ? static_cast<wxWindow*>(frame.getEnterButton()) : frame.getCommandField();
+        wxCommandEvent event(byButton ? wxEVT_BUTTON : wxEVT_TEXT_ENTER, source->GetId());
+        event.SetEventObject(source);
+        source->GetEventHandler()->ProcessEvent(event);
+    }
+    static std::string selectedText(ConsoleFrame& frame) {
+        return frame.getCommandField()->GetStringSelection().utf8_string();
+    }
+
+    LayoutFolder resources;
+    vtl::LogCapture log;
+};
+
+TEST_F(ConsoleWindowTest, AConsoleOpensItsWindowFromTheLayout) {
+    auto* console = new TypedConsole;
+    ConsoleFrame* frame = console->getFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->getOwner(), console);
+    EXPECT_FALSE(frame->GetParent());
+    ASSERT_TRUE(frame->hasControls());
+    EXPECT_EQ(frame->getStatusList()->GetId(), XRCID("ID_STATUS_LISTBOX"));
+    EXPECT_EQ(frame->getActionList()->GetId(), XRCID("ID_ACTION_LISTBOX"));
+    EXPECT_EQ(frame->getCommandField()->GetId(), XRCID("ID_COMMAND_TEXTCTRL"));
+    ASSERT_NE(frame->getEnterButton(), nullptr);
+    EXPECT_EQ(frame->getEnterButton()->GetId(), XRCID("ID_ENTER_BUTTON"));
+    EXPECT_NE(frame->FindWindow(XRCID("ID_CONSOLE_PANEL")), nullptr);
+    EXPECT_TRUE(ConsoleLayout::module().wasTried());
+}
+
+TEST_F(ConsoleWindowTest, EnterPassesTheLineEchoesItAndKeepsItSelected) {
+    auto* console = new TypedConsole;
+    ConsoleFrame& frame = *console->getFrame();
+    enter(frame, "");
+    EXPECT_TRUE(console->typed.empty());
+    EXPECT_EQ(frame.getActionList()->GetCount(), 0u);
+
+    enter(frame, "  d 1B1");
+    EXPECT_EQ(console->typed, Lines{"  d 1B1"});
+    EXPECT_EQ(itemsOf(frame.getActionList()), Lines{"  d 1B1"});
+    EXPECT_EQ(frame.getActionList()->GetSelection(), 0);
+    EXPECT_EQ(frame.getCommandField()->GetValue(), "  d 1B1");
+    EXPECT_EQ(selectedText(frame), "  d 1B1");
+
+    // Enter again repeats the line; the button does the same.
+    wxCommandEvent again(wxEVT_TEXT_ENTER, frame.getCommandField()->GetId());
+    again.SetEventObject(frame.getCommandField());
+    frame.getCommandField()->GetEventHandler()->ProcessEvent(again);
+    enter(frame, "\xe4\xb8\xad y", true);
+    EXPECT_EQ(console->typed, (Lines{"  d 1B1", "  d 1B1", "\xe4\xb8\xad y"}));
+    EXPECT_EQ(itemsOf(frame.getActionList()), (Lines{"  d 1B1", "  d 1B1", "\xe4\xb8\xad y"}));
+    EXPECT_EQ(frame.getActionList()->GetSelection(), 2);
+}
+
+TEST_F(ConsoleWindowTest, ALoginLineShowsNoPasswordAndLeavesTheFieldEmpty) {
+    auto* console = new TypedConsole;
+    ConsoleFrame& frame = *console->getFrame();
+    enter(frame, "login ann s3cret");
+    EXPECT_EQ(itemsOf(frame.getActionList()), Lines{"login ann"});
+    EXPECT_TRUE(frame.getCommandField()->GetValue().empty());
+    EXPECT_EQ(console->typed, Lines{"login ann s3cret"});
+    EXPECT_FALSE(log.contains("s3cret"));
+    enter(frame, "loginx ann s3cret");  // another word: echoed whole
+    EXPECT_EQ(itemsOf(frame.getActionList()), (Lines{"login ann", "loginx ann s3cret"}));
+}
+
+TEST_F(ConsoleWindowTest, OutputAddsToTheHistoryAndReplacesTheStatus) {
+    auto* console = new TypedConsole;
+    ConsoleFrame& frame = *console->getFrame();
+    console->appendAction("first\nsecond");
+    EXPECT_EQ(itemsOf(frame.getActionList()), (Lines{"first", "second"}));
+    EXPECT_EQ(frame.getActionList()->GetSelection(), 1);
+    console->appendAction("");
+    EXPECT_EQ(frame.getActionList()->GetCount(), 2u);
+    EXPECT_TRUE(log.contains("Console> second"));
+
+    console->appendStatus("a\nb\nc");
+    console->appendStatus("x\ny");
+    EXPECT_EQ(itemsOf(frame.getStatusList()), (Lines{"x", "y"}));
+    EXPECT_EQ(frame.getStatusList()->GetSelection(), 1);
+    console->appendStatus("");
+    EXPECT_EQ(frame.getStatusList()->GetCount(), 0u);
+}
+
+TEST_F(ConsoleWindowTest, ClosingTheWindowDeletesItsConsoleOnly) {
+    vtl::Model model;
+    vtl::View other;
+    bool gone = false;
+    auto* console = new TypedConsole(&gone);
+    model.addView(&other);
+    model.addView(console);
+    ConsoleFrame* frame = console->getFrame();
+    frame->Close(true);
+    settle();
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(isOpen(frame));
+    EXPECT_EQ(model.getViews(), std::vector<vtl::View*>{&other});
+    model.removeView(&other);
+}
+
+TEST_F(ConsoleWindowTest, CloseConsoleDoesWhatTheCloseBoxDoes) {
+    bool gone = false;
+    auto* console = new TypedConsole(&gone);
+    ConsoleFrame* frame = console->getFrame();
+    console->closeConsole();
+    settle();
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(isOpen(frame));
+}
+
+TEST_F(ConsoleWindowTest, AConsoleDeletedByItsClientClosesItsWindowWhichReachesItNoMore) {
+    auto console = std::make_unique<TypedConsole>();
+    ConsoleFrame* frame = console->getFrame();
+    console.reset();  // as the game manager deletes a client's views
+    EXPECT_EQ(frame->getOwner(), nullptr);
+    enter(*frame, "y");  // before the window is gone: nobody to reach
+    EXPECT_EQ(itemsOf(frame->getActionList()), Lines{"y"});
+    settle();
+    EXPECT_FALSE(isOpen(frame));
+}
+
+TEST_F(ConsoleWindowTest, AtUnloadEveryConsoleWindowGoesAtOnceWithItsConsole) {
+    bool firstGone = false, secondGone = false;
+    new TypedConsole(&firstGone);
+    auto* second = new TypedConsole(&secondGone);
+    ConsoleFrame* closing = second->getFrame();
+    closing->Close(true);  // already waiting for the idle time
+    ConsoleFrame::destroyAllNow();
+    EXPECT_TRUE(firstGone);
+    EXPECT_TRUE(secondGone);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(closing));
+    EXPECT_FALSE(isOpen(closing));
+    settle();
+}
+
+TEST_F(ConsoleWindowTest, AWindowWithoutItsLayoutIsEmptyAndTakesNoInput) {
+    ConsoleLayout::module().ensureLoaded();
+    ASSERT_TRUE(wxXmlResource::Get()->Unload(wxString(kLayoutPath)));
+    auto* console = new TypedConsole;
+    ASSERT_TRUE(wxXmlResource::Get()->Load(wxString(kLayoutPath)));
+    ConsoleFrame* frame = console->getFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->hasControls());
+    EXPECT_TRUE(log.contains("Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
+    console->appendAction("dropped");
+    console->appendStatus("dropped");
+    wxCommandEvent event(wxEVT_TEXT_ENTER, XRCID("ID_COMMAND_TEXTCTRL"));
+    frame->ProcessWindowEvent(event);
+    EXPECT_TRUE(console->typed.empty());
+}
+
+TEST_F(ConsoleWindowTest, TheLayoutIsLoadedOnceEvenWhenTheFirstLoadFailed) {
+    ConsoleLayout layout;
+    resources.folder->layout = L"";
+    EXPECT_FALSE(layout.ensureLoaded());
+    EXPECT_EQ(resources.folder->asked, 1);
+    resources.folder->layout = kLayoutPath;
+    EXPECT_FALSE(layout.ensureLoaded());
+    EXPECT_EQ(resources.folder->asked, 1);
+    EXPECT_TRUE(layout.wasTried());
+}
+
+TEST_F(ConsoleWindowTest, TheFactoryMakesTheConsoleOfEachKind) {
+    ModuleConsoleFactory factory;
+    for (int32_t kind : {0, 1, 2, 3}) {
+        std::unique_ptr<vtl::View> view(factory.createConsoleView(kind));
+        auto* console = dynamic_cast<ConsoleView*>(view.get());
+        ASSERT_NE(console, nullptr) << kind;
+        EXPECT_NE(console->getFrame(), nullptr) << kind;
+        EXPECT_TRUE(console->isAsynchronous()) << kind;
+        EXPECT_EQ(dynamic_cast<RingPlayerConsole*>(console) != nullptr, kind == 0) << kind;
+        EXPECT_EQ(dynamic_cast<TourPlayerConsole*>(console) != nullptr, kind <= 1) << kind;
+        EXPECT_EQ(dynamic_cast<ObserverConsole*>(console) != nullptr, kind >= 2) << kind;
+    }
+    EXPECT_EQ(factory.createConsoleView(7), nullptr);
+    settle();
+
+    factory.createLobbyConsole();
+    LobbyConsole* lobby = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<ConsoleFrame*>(w))
+            if (auto* owner = dynamic_cast<LobbyConsole*>(frame->getOwner())) lobby = owner;
+    ASSERT_NE(lobby, nullptr);
+    lobby->closeConsole();
+    settle();
+}
+
+}  // namespace
