@@ -11,14 +11,14 @@ namespace {
 constexpr double kCornerRadius = 10;
 constexpr int kStrip = 30;  // the drag strip along the top
 
-// A rounded window face with its drag strip; outside the rounded corners
-// the mask colour.
+// A rounded window face with its drag strip, light enough for the dark
+// heading drawn on it; outside the rounded corners the mask colour.
 void paintWindowFace(Canvas& c, const Colour& body) {
     const int w = c.width(), h = c.height();
     c.fillRect(0, 0, w, h, body);
     c.fillShape(0, 0, w, kStrip, [](double, double) { return true; },
-                verticalGradient(0, kStrip, Colour::rgb(0x2A98B8), Colour::rgb(0x0F6684)));
-    c.fillRect(0, kStrip - 1, w, 1, Colour::rgb(0x08445A));
+                verticalGradient(0, kStrip, Colour::rgb(0xE4F6FA), Colour::rgb(0xA9DCE8)));
+    c.fillRect(0, kStrip - 1, w, 1, Colour::rgb(0x6FAFC0));
     c.strokeRoundedRect(1, 1, w - 2, h - 2, kCornerRadius, 2, Colour::rgb(0x5FC3DE));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
@@ -77,9 +77,9 @@ ButtonFace crossFace() {
 }
 
 const BitmapRegistration registration({
-    registerBackground("publicgameregister.bmp", 420, 290, 410, 278,
+    registerBackground("publicgameregister.bmp", 420, 320, 410, 278,
                        "the ring-game buy-in window's background and shape; the movie stands in its frame"),
-    registerBackground("tournamentregister.bmp", 422, 450, 412, 440,
+    registerBackground("tournamentregister.bmp", 420, 470, 412, 440,
                        "the tournament registration window's background and shape"),
     heading("ticketreg.bmp", "TICKET", 0xC07A12, "buy-in heading: registration with a ticket"),
     heading("tickettourreg.bmp", "TOURNAMENT TICKET", 0xB04A2A, "buy-in heading: a tournament's ticket"),
