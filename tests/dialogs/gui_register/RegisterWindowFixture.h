@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 
 #include "FrameTestKit.h"
+#include "LobbyRequests.h"
 #include "RingFixture.h"
 #include "WindowsTestHost.h"
 #include "session/core/StateIds.h"
@@ -115,7 +116,7 @@ protected:
         return out;
     }
     // (code, value) of the lobby requests posted.
-    std::vector<std::pair<int32_t, intptr_t>> lobbyRequests() const;
+    std::vector<std::pair<int32_t, intptr_t>> lobbyRequests() const { return ::lobbyRequests(host.dispatcher); }
 
 private:
     // Before the host: the first view of the process loads the layouts with

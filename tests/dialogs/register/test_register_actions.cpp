@@ -2,6 +2,7 @@
 // operation, and the outcome (box or hiding) each window acts on.
 #include <functional>
 
+#include "LobbyRequests.h"
 #include "RegisterFixtures.h"
 #include "dialogs/register/RegisterActions.h"
 #include "session/ring/PGS_BuyIn.h"
@@ -22,17 +23,6 @@ Amounts rebuyAmounts(fakes::FakeHost& host) {
     return amounts;
 }
 
-// The lobby requests posted: (code, value).
-std::vector<std::pair<int32_t, intptr_t>> lobbyRequests(fakes::FakeHost& host) {
-    std::vector<std::pair<int32_t, intptr_t>> requests;
-    for (const auto& event : host.dispatcher.posted) {
-        auto* notify = dynamic_cast<vtl::ClientObjNotifyEvent*>(event.get());
-        auto* request = notify ? dynamic_cast<LobbyRequest*>(notify->getPayload()) : nullptr;
-        if (request && notify->getTarget() == "lobby") requests.push_back({request->getCode(), request->getValue()});
-    }
-    return requests;
-}
-
 template <class Fixture>
 struct ActionCase {
     const char* name;
@@ -50,6 +40,19 @@ std::ostream& operator<<(std::ostream& out, const ActionCase<Fixture>& c) {
     return out << c.name;
 }
 
+// The client in the case's state, its preparation, the action, then what
+// the state did.
+template <class Fixture>
+void runCase(Fixture& f, const ActionCase<Fixture>& c) {
+    f.start(c.state);
+    if (c.before) c.before(f);
+    f.host.connections.connection.sent.clear();
+    EXPECT_EQ(f.act(c.arguments), c.outcome);
+    EXPECT_EQ(f.client->getStateId(), c.stateAfter);
+    EXPECT_EQ(rebuyAmounts(f.host), c.rebuys);
+    if (c.check) c.check(f);
+}
+
 class RingActions;
 using RingCase = ActionCase<RingActions>;
 
@@ -62,6 +65,7 @@ public:
     using RingRegisterFixture::client;
     using RingRegisterFixture::host;
     using RingRegisterFixture::session;
+    using RingRegisterFixture::start;
     using RingRegisterFixture::takeRequests;
     template <class State>
     State& stateAs(int32_t id) {
@@ -69,16 +73,7 @@ public:
     }
 };
 
-TEST_P(RingActions, ReachTheStateOperation) {
-    const RingCase& c = GetParam();
-    start(c.state);
-    if (c.before) c.before(*this);
-    host.connections.connection.sent.clear();
-    EXPECT_EQ(act(c.arguments), c.outcome);
-    EXPECT_EQ(client->getStateId(), c.stateAfter);
-    EXPECT_EQ(rebuyAmounts(host), c.rebuys);
-    if (c.check) c.check(*this);
-}
+TEST_P(RingActions, ReachTheStateOperation) { runCase<RingActions>(*this, GetParam()); }
 
 void closedSilently(RingActions& f) { EXPECT_EQ(f.session->getCloseReason(), 16); }
 void rebuyChoiceCleared(RingActions& f) {
@@ -86,7 +81,7 @@ void rebuyChoiceCleared(RingActions& f) {
 }
 void windowClosed(RingActions& f) { EXPECT_FALSE(f.client->isRebuyWindowOpen()); }
 void windowOpen(RingActions& f) { f.client->openRebuyWindow(); }
-void nothingPosted(RingActions& f) { EXPECT_TRUE(lobbyRequests(f.host).empty()); }
+void nothingPosted(RingActions& f) { EXPECT_TRUE(lobbyRequests(f.host.dispatcher).empty()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Ring, RingActions,
@@ -123,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         RingCase{"OkElsewhereDoesNothing", 16, {}, {L"OK", L"300"}, RegisterOutcome::Nothing, 16, {}, {}},
         RingCase{"MyAccountAsksTheLobby", 16, {}, {L"MyAccount"}, RegisterOutcome::Nothing, 16, {},
                  [](RingActions& f) {
-                     EXPECT_EQ(lobbyRequests(f.host), (std::vector<std::pair<int32_t, intptr_t>>{{4, 4}}));
+                     EXPECT_EQ(lobbyRequests(f.host.dispatcher), (std::vector<std::pair<int32_t, intptr_t>>{{4, 4}}));
                      EXPECT_TRUE(f.takeRequests().empty());
                  }},
         RingCase{"AnotherWordDoesNothingForARingSeat", 0, {}, {L"Register", L"5"}, RegisterOutcome::Nothing, 0, {},
@@ -155,16 +150,7 @@ public:
     using TourRegisterFixture::takeRequests;
 };
 
-TEST_P(TourActions, ReachTheStateOperation) {
-    const TourCase& c = GetParam();
-    start(c.state);
-    if (c.before) c.before(*this);
-    host.connections.connection.sent.clear();
-    EXPECT_EQ(act(c.arguments), c.outcome);
-    EXPECT_EQ(client->getStateId(), c.stateAfter);
-    EXPECT_EQ(rebuyAmounts(host), c.rebuys);
-    if (c.check) c.check(*this);
-}
+TEST_P(TourActions, ReachTheStateOperation) { runCase<TourActions>(*this, GetParam()); }
 
 void registeredWith(TourActions& f, const std::wstring& text) {
     EXPECT_EQ(f.takeRequests(), std::vector<std::string>{TourFixture::registration(text, false)});
@@ -212,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         TourCase{"AnotherWordWithLettersRebuysOne", 36, {}, {L"Rebuy", L"x"}, RegisterOutcome::Nothing, 36, {1}, {}},
         TourCase{"MyAccountAsksTheLobby", 17, {}, {L"MyAccount"}, RegisterOutcome::Nothing, 17, {},
                  [](TourActions& f) {
-                     EXPECT_EQ(lobbyRequests(f.host), (std::vector<std::pair<int32_t, intptr_t>>{{4, 4}}));
+                     EXPECT_EQ(lobbyRequests(f.host.dispatcher), (std::vector<std::pair<int32_t, intptr_t>>{{4, 4}}));
                  }}),
     ::testing::PrintToStringParamName());
 
