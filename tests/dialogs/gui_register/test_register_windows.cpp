@@ -9,6 +9,7 @@
 #include "dialogs/register/PublicGameRegisterWindow.h"
 #include "dialogs/register/RegisterMovieCalls.h"
 #include "dialogs/register/TournamentRegisterWindow.h"
+#include "session/ring/PGS_WaitingRebuy.h"
 #include "vtl/Text.h"
 
 namespace {
@@ -169,6 +170,19 @@ TEST_F(RingBuyInWindow, AnAmountOfLettersGivesItsBoxOverTheWindow) {
     EXPECT_FALSE(boxes[0].callback);
     EXPECT_EQ(client->getStateId(), STATE_BUY_IN);
     EXPECT_TRUE(sent(0x66).empty());
+}
+
+TEST_F(RingBuyInWindow, ARefusedRebuyGivesItsBox) {
+    attach();
+    ASSERT_TRUE(client->changeState(STATE_WAITING_REBUY));
+    dynamic_cast<PGS_WaitingRebuy&>(*client->getCurrentState()).answerNoRebuy();  // an answer is pending
+    takeBoxes();
+    fire({L"OK", L"300"});
+    const auto boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].parent, frame);
+    EXPECT_EQ(boxes[0].text, text(428));
+    EXPECT_EQ(boxes[0].caption, text(2));
 }
 
 TEST_F(RingBuyInWindow, OkBuysInWithTheAmountAndTheWindowGoesWithTheState) {
