@@ -54,6 +54,13 @@ TingOptionWindow* makeTingOptionFrame(GameClientView& view, wxWindow* parent, in
     });
 }
 
+wxWindow* makeTourResultFrame(GameClientView& view, wxWindow* parent, int id, const wxString& title,
+                              const wxPoint& position, const wxSize& size, long style) {
+    return firstMade<wxWindow>([&](DialogFactory& factory) {
+        return factory.createTourResultFrame(view, parent, id, title, position, size, style);
+    });
+}
+
 bool showBalance(GameClientView& view, SessionInfo* session, GameOverRecord* record) {
     for (DialogFactory* factory : factories())
         if (factory->showBalance(view, session, record)) return true;

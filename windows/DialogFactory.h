@@ -48,6 +48,14 @@ public:
                                                     const wxSize& /*size*/, long /*style*/) {
         return nullptr;
     }
+    // The tournament result window of a user whose tournament is over, a
+    // child of the table window, its panel already attached to the view.
+    virtual wxWindow* createTourResultFrame(GameClientView& /*view*/, wxWindow* /*parent*/,
+                                            int /*id*/, const wxString& /*title*/,
+                                            const wxPoint& /*position*/,
+                                            const wxSize& /*size*/, long /*style*/) {
+        return nullptr;
+    }
     // The result of a finished hand (result record and window); true when
     // this factory took it.
     virtual bool showBalance(GameClientView& /*view*/, SessionInfo* /*session*/,
@@ -85,4 +93,6 @@ wxWindow* makeTournamentRegisterFrame(GameClientView& view, wxWindow* parent, in
 TingOptionWindow* makeTingOptionFrame(GameClientView& view, wxWindow* parent, int id,
                                       const wxString& title, const wxPoint& position,
                                       const wxSize& size, long style);
+wxWindow* makeTourResultFrame(GameClientView& view, wxWindow* parent, int id, const wxString& title,
+                              const wxPoint& position, const wxSize& size, long style);
 bool showBalance(GameClientView& view, SessionInfo* session, GameOverRecord* record);
