@@ -41,7 +41,7 @@ std::vector<wxTopLevelWindow*> openTopLevelWindows() {
     for (wxWindow* window : wxTopLevelWindows) {
         auto* top = dynamic_cast<wxTopLevelWindow*>(window);
         const bool going =
-            top && (top->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(top)));
+            top && (top->IsBeingDeleted() || (wxAppConsole::GetInstance() && wxAppConsole::GetInstance()->IsScheduledForDestruction(top)));
         if (top && !going) open.push_back(top);
     }
     return open;

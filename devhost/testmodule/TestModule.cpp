@@ -131,7 +131,7 @@ public:
         // The host closes the windows before the module goes; what is left
         // goes with the module whose code draws it.
         for (auto& frame : frames_)
-            if (frame && !(wxTheApp && wxTheApp->IsScheduledForDestruction(frame.get())))
+            if (frame && !(wxAppConsole::GetInstance() && wxAppConsole::GetInstance()->IsScheduledForDestruction(frame.get())))
                 delete frame.get();
     }
 

@@ -21,7 +21,7 @@ public:
 
     void destroyAll() {
         // Once the toolkit has gone it has deleted every top-level window.
-        if (!wxTheApp) {
+        if (!wxAppConsole::GetInstance()) {
             windows_.clear();
             return;
         }

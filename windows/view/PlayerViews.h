@@ -22,4 +22,6 @@ protected:
 class RingPlayerView : public PlayerView {
 public:
     void onSyncUpdate(uint32_t flags, void* data, vtl::View* source) override;
+    // Why the session ended, or why joining the waiting list failed.
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
 };

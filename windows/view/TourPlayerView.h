@@ -22,6 +22,9 @@ struct TournamentNoticeFlags {
 class TourPlayerView : public PlayerView {
 public:
     void onSyncUpdate(uint32_t flags, void* data, vtl::View* source) override;
+    // Why the session ended; the tournament result window when the user's
+    // tournament is over.
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
 
     // One notice of the client (null: nothing).
     void updateTournamentInfo(TourAction* notice);
