@@ -22,7 +22,7 @@ Result* firstMade(Ask ask) {
 
 void addDialogFactory(DialogFactory* factory) {
     if (factory && std::find(factories().begin(), factories().end(), factory) == factories().end())
-        factories().push_back(factory);
+        factories().insert(factories().begin(), factory);
 }
 
 void removeDialogFactory(DialogFactory* factory) {

@@ -64,8 +64,9 @@ public:
     }
 };
 
-// Registered factories are asked in the order of registration; the first
-// answer wins. The registrant keeps ownership.
+// Registered factories are asked latest first, and the first answer wins: a
+// stand-in registered later (a test's) stands in front of the factories the
+// dialogs register at load. The registrant keeps ownership.
 void addDialogFactory(DialogFactory* factory);
 void removeDialogFactory(DialogFactory* factory);
 

@@ -150,6 +150,22 @@ TEST_F(TourResultTest, MadeHiddenOverTheTableFromItsLayoutAndTellsTheMovieItsTou
     EXPECT_EQ((std::vector<std::wstring>{L"-1", L"500"}), movie->getCalls()[0].arguments);
 }
 
+TEST_F(TourResultTest, TheSeatsViewOpensItWhenTheTournamentIsOverForTheUser) {
+    finish(1);
+    session->setCloseReason(4);
+    takeBoxes();
+    ASSERT_TRUE(client->changeState(kClosedState));
+    auto* frame = dynamic_cast<QXTourResultFrame*>(view.getTourResultFrame());
+    ASSERT_NE(nullptr, frame);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(view.getMahjongFrame(), frame->GetParent());
+    EXPECT_EQ(loadString("mahjong", 130), frame->GetTitle().ToStdWstring());
+    EXPECT_TRUE(takeBoxes().empty()) << "the window instead of a message";
+    vtl::FlashStandIn* movie = vtl::findFlashStandIn(L"LumoraTicketMain.swf");
+    ASSERT_NE(nullptr, movie);
+    EXPECT_EQ(1u, movie->getCalls(L"setTourInfo").size());
+}
+
 TEST_F(TourResultTest, AnotherKindOfClientGetsTheMovieWithoutItsTournament) {
     session->setKind(vtl::ActiveSession::TournamentObserver);
     QXTourResultFrame* frame = open();
