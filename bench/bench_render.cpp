@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScene.h"
+#include "RatioReporter.h"
 #include "WxToolkit.h"
 #include "vtl/Log.h"
 
@@ -53,18 +54,6 @@ void BM_NothingChanged(benchmark::State& state) {
 BENCHMARK(BM_FullRedraw)->Arg(0)->Arg(450)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneTileChanged)->Arg(0)->Arg(450)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NothingChanged)->Arg(0)->Arg(450)->Unit(benchmark::kMicrosecond);
-
-// The console report, keeping each run's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 void printRatios(const std::map<std::string, double>& t, const char* arg) {
     auto get = [&](const char* name) {

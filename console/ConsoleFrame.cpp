@@ -65,10 +65,10 @@ ConsoleFrame::~ConsoleFrame() {
 
 void ConsoleFrame::destroyAllNow() {
     // Once the toolkit is gone it has taken its windows along.
-    if (!wxTheApp) return;
+    if (!wxAppConsole::GetInstance()) return;
     while (!liveFrames().empty()) {
         ConsoleFrame* frame = liveFrames().back();
-        if (wxTheApp->IsScheduledForDestruction(frame)) wxPendingDelete.DeleteObject(frame);
+        if (wxAppConsole::GetInstance()->IsScheduledForDestruction(frame)) wxPendingDelete.DeleteObject(frame);
         delete frame;
     }
 }

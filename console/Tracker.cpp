@@ -39,7 +39,7 @@ void writeTrackText(const std::string& text, bool prefixed) {
 void showBox(const std::string& text, int buttons, int seconds, vtl::MessageBoxCallback* answer) {
     SafePtr<vtl::MessageBoxCallback> held(answer);
     vtl::GlobalUI* ui = console_host::globalUI();
-    if (!ui || !wxTheApp) {
+    if (!ui || !wxAppConsole::GetInstance()) {
         vtl::Log(7) << "No user interface for the box: " << vtl::escapeForLog(text);
         return;
     }

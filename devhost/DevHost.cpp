@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "OpenWindows.h"
+#include "Screenshot.h"
 #include "vtl/Clock.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
@@ -22,6 +24,8 @@ const int kHostObjectIds[] = {vtl::kServiceManager, vtl::kConnectionManager,
 
 // The module's entry that tells what its game clients hand their views.
 const char* const kWatchEntry = "mahjong_watch_clients";
+// And the one that tells its views still alive.
+const char* const kLiveViewsEntry = "mahjong_tell_live_views";
 
 std::string defaultLogDir() {
     std::error_code ec;
@@ -100,7 +104,8 @@ bool DevHost::start(std::string& error) {
 std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
     const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
     PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_, lobby_, *ui_,
-                          *loader_.module(), std::move(click), {}, {}};
+                          *loader_.module(), std::move(click), {}, {}, windows_, {}};
+    if (windows_) context.screenshot = saveScreenshot;
     // The module's entry for the user's scripted actions, when it has one.
     using ActEntry = int (*)(const void*, const char*, char*, size_t);
     if (auto entry = reinterpret_cast<ActEntry>(loader_.symbol("mahjong_scripted_action")))
@@ -126,9 +131,35 @@ void DevHost::tellClientLine(void* host, const void* session, const char* line) 
                          (line ? line : ""));
 }
 
-void DevHost::reportOpenItems() const {
+bool DevHost::saveFinalScreenshot(std::string& failure) const {
+    const std::string& file = options_.screenshot;
+    if (file.empty()) return true;
+    const std::string name = "--screenshot " + file;
+    if (!windows_) {
+        reporter_.line(name + ": no window (headless)");
+        return true;
+    }
+    std::vector<std::string> written;
+    std::string why;
+    const ShotResult result = saveScreenshot(file, written, why);
+    if (result == ShotResult::Failed) {
+        failure = name + " not saved: " + why;
+        return false;
+    }
+    std::string files;
+    for (const auto& f : written) files += (files.empty() ? "" : ", ") + f;
+    reporter_.line(name + ": " + (result == ShotResult::Saved ? "saved " + files : why));
+    return true;
+}
+
+void DevHost::reportOpenItems() {
     if (ui_ && ui_->openBoxes())
         reporter_.line(std::to_string(ui_->openBoxes()) + " message box(es) left unanswered");
+    if (auto entry = reinterpret_cast<LiveViewsEntry>(loader_.symbol(kLiveViewsEntry)))
+        entry(&DevHost::tellClientLine, this);
+    if (windows_)
+        for (const wxTopLevelWindow* window : openTopLevelWindows())
+            reporter_.line("window still open: " + describeWindow(window));
 }
 
 bool DevHost::unloadModule() {

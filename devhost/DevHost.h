@@ -38,8 +38,13 @@ public:
     std::unique_ptr<ScenarioPlayer> makePlayer(
         const Scenario& scenario, std::function<bool(int, int, std::string&)> click);
 
-    // Tells what is still open at the end (message boxes).
-    void reportOpenItems() const;
+    // The picture --screenshot asks for at the end of the run, told; false
+    // with the reason when it could not be saved.
+    bool saveFinalScreenshot(std::string& failure) const;
+
+    // Tells what is still open at the end: message boxes, the views of the
+    // module's clients that still exist and, with windows, every window.
+    void reportOpenItems();
 
     // Releases the module and unloads its library. True when the library
     // stays mapped until the process exits: its load-time objects then do
@@ -56,6 +61,9 @@ private:
     // null when the module has none.
     using WatchEntry = void (*)(ClientLineSink sink, void* host);
     WatchEntry watchEntry() const;
+    // The module's entry that tells each of its views still alive; null when
+    // it has none.
+    using LiveViewsEntry = void (*)(ClientLineSink sink, void* host);
     void stop();
     bool prepareFolders(std::string& error);
 

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "ScenarioWords.h"
+
 namespace devhost {
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
@@ -29,6 +31,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             ok = valueOf(i, options.logDir);
         } else if (a == "--config") {
             ok = valueOf(i, options.config);
+        } else if (a == "--screenshot") {
+            ok = valueOf(i, options.screenshot);
+            if (ok && !isPngFileName(options.screenshot)) {
+                error = "--screenshot needs a file name ending in .png, got '" +
+                        options.screenshot + "'";
+                ok = false;
+            }
         } else if (a == "--set") {
             std::string setting;
             ok = valueOf(i, setting);
@@ -70,6 +79,8 @@ std::string usageText() {
            "                    temporary folder)\n"
            "  --config FILE     configuration, one KEY=VALUE a line, '#' comments\n"
            "  --set KEY=VALUE   one configuration value; wins over --config (repeatable)\n"
+           "  --screenshot FILE with windows: saves the windows shown at the end of the\n"
+           "                    run as PNG (each table frame also alone, FILE-table.png)\n"
            "  --help            this text\n"
            "\n"
            "Exit code: 0 when every step ran and every expected request came; 1 when a\n"

@@ -14,6 +14,7 @@ struct Options {
     std::string logDir;     // "" = a folder under the system's temporary folder
     std::string config;     // "" = none
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
+    std::string screenshot;  // "" = none; else the PNG saved at the end of the run
     bool help = false;
 };
 

@@ -86,9 +86,12 @@ private:
         if (keyword == "tournament") return parseTournament(words, step);
         if (keyword == "account") return parseAccount(words, step);
         if (keyword == "answer") return parseAnswer(words, step);
+        if (keyword == "screenshot") return parseScreenshot(words, step);
+        if (keyword == "movie") return parseMovie(words, step);
         return "unknown step '" + keyword +
                "' (expected server, expect, forbid, never, pause, session, sessions, lobby, "
-               "click, act, check, state, gametype, tournament, account or answer)";
+               "click, act, check, state, gametype, tournament, account, answer, screenshot "
+               "or movie)";
     }
 
     // [@SERVER] MESSAGE; only server messages take no destination.
@@ -282,6 +285,34 @@ private:
             return "";
         }
         if (!parseInt32(words[0], step.code) || step.code < 0 || step.code > 2) return usage;
+        return "";
+    }
+
+    std::string parseScreenshot(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Screenshot;
+        std::wstring file;
+        if (words.size() != 1 || !parseText(words[0], file) || !isPngFileName(vtl::toAnsi(file)))
+            return "screenshot needs one file name ending in .png (a bare word or a quoted text)";
+        step.file = vtl::toAnsi(file);
+        return "";
+    }
+
+    // movie FILE FUNCTION [ARGS...]: the movie is named by its file name, as
+    // its container keeps it; folders given are not compared.
+    std::string parseMovie(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Movie;
+        if (words.size() < 2 || !parseText(words[0], step.movie) ||
+            !parseText(words[1], step.function))
+            return "movie needs a movie file, a function and its arguments "
+                   "(e.g. movie action.swf FUNCTION \"first\" 2)";
+        step.movie = step.movie.substr(step.movie.find_last_of(L'/') + 1);
+        if (step.movie.empty() || step.function.empty())
+            return "movie needs a movie file name and a function name, neither empty";
+        for (size_t i = 2; i < words.size(); ++i) {
+            std::wstring argument;
+            if (!parseText(words[i], argument)) return "malformed argument " + words[i];
+            step.arguments.push_back(std::move(argument));
+        }
         return "";
     }
 

@@ -33,7 +33,7 @@ constexpr int64_t kLongestPauseMs = 24LL * 60 * 60 * 1000;  // one day
 struct Step {
     enum Kind {
         Server, Expect, Forbid, Never, Pause, Session, Sessions, Lobby, Click, Act,
-        Check, State, GameType, Tournament, Account, Answer
+        Check, State, GameType, Tournament, Account, Answer, Screenshot, Movie
     };
     enum CheckKind { CheckResult, CheckState, CheckClosed };
     static constexpr int32_t kLeaveToTimeout = -1;  // Answer: the box's time-out answers
@@ -63,6 +63,10 @@ struct Step {
     int32_t recordId = 0;               // GameType: GameTypeID; Account: account id
     int32_t tourId = 0, seriesId = 0;   // Tournament
     std::vector<Setting> settings;      // GameType, Tournament, Account
+    std::string file;                   // Screenshot: the PNG file to write
+    std::wstring movie;                 // Movie: the movie's file name ("action.swf"),
+    std::wstring function;              //   the function it calls
+    std::vector<std::wstring> arguments;  //   and the call's arguments
 };
 
 struct Scenario {

@@ -1,6 +1,7 @@
 #include "ScenarioPlayer.h"
 
 #include "vtl/Clock.h"
+#include "vtl/FlashStandIn.h"
 #include "vtl/LobbyRequest.h"
 #include "vtl/Text.h"
 
@@ -18,13 +19,31 @@ std::string describeWanted(const Step& step) {
 }
 
 const std::wstring* serverOf(const Step& step) { return step.scoped ? &step.server : nullptr; }
+
+// The step as printed: a movie call's secret arguments (the user's token)
+// are masked, as the movie's container masks them.
+std::string printedText(const Step& step) {
+    const vtl::FlashStandIn* movie =
+        step.kind == Step::Movie ? vtl::findFlashStandIn(step.movie) : nullptr;
+    bool secret = false;
+    for (size_t i = 0; movie && i < step.arguments.size(); ++i)
+        secret = secret || movie->isSecretArgument(step.function, i);
+    if (!secret) return step.text;
+    std::wstring text = L"movie " + step.movie + L" " + step.function;
+    for (size_t i = 0; i < step.arguments.size(); ++i)
+        text += L" \"" +
+                (movie->isSecretArgument(step.function, i) ? std::wstring(vtl::FlashStandIn::kMask)
+                                                          : step.arguments[i]) +
+                L"\"";
+    return vtl::toAnsi(text);
+}
 }  // namespace
 
 ScenarioPlayer::Status ScenarioPlayer::run() {
     if (!checkNeverRules()) return Failed;  // what the pause let through
     while (next_ < scenario_.steps.size()) {
         const Step& step = scenario_.steps[next_++];
-        context_.reporter.line(stepLocation(scenario_, step) + ": " + step.text);
+        context_.reporter.line(stepLocation(scenario_, step) + ": " + printedText(step));
         lastStep_ = &step;
         previousStepStart_ = stepStart_;
         stepStart_ = context_.connection.sent().size();
@@ -62,6 +81,8 @@ bool ScenarioPlayer::runStep(const Step& step) {
         case Step::Tournament: setTournament(step); return true;
         case Step::Account: setAccount(step); return true;
         case Step::Answer: answer(step); return true;
+        case Step::Screenshot: return screenshot(step);
+        case Step::Movie: return movie(step);
         case Step::Pause: return true;
     }
     return true;
@@ -114,7 +135,7 @@ bool ScenarioPlayer::checkNeverRules() {
         for (size_t i = rule.checkedUpTo; i < sent.size(); ++i) {
             if (!requestMatches(sent[i], *rule.step->message, serverOf(*rule.step))) continue;
             std::string when = lastStep_ ? " while " + stepLocation(scenario_, *lastStep_) +
-                                               " (" + lastStep_->text + ") ran"
+                                               " (" + printedText(*lastStep_) + ") ran"
                                          : std::string();
             return fail(*rule.step, "request " + describeWanted(*rule.step) +
                                         " must never be sent after this line; it was sent" +
@@ -241,6 +262,58 @@ void ScenarioPlayer::setAccount(const Step& step) {
 
 void ScenarioPlayer::answer(const Step& step) {
     context_.ui.answerNextBox(step.code, stepLocation(scenario_, step));
+}
+
+// Nothing to save is told and the scenario goes on, as for a click; a
+// picture that cannot be written fails.
+bool ScenarioPlayer::screenshot(const Step& step) {
+    const std::string name = "screenshot " + step.file;
+    if (!context_.screenshot) {
+        context_.reporter.line(name + ": no window (headless)");
+        return true;
+    }
+    std::vector<std::string> written;
+    std::string why;
+    switch (context_.screenshot(step.file, written, why)) {
+        case ShotResult::Saved: {
+            std::string files;
+            for (const auto& file : written) files += (files.empty() ? "" : ", ") + file;
+            context_.reporter.line(name + ": saved " + files);
+            return true;
+        }
+        case ShotResult::NothingShown: context_.reporter.line(name + ": " + why); return true;
+        case ShotResult::Failed: break;
+    }
+    return fail(step, name + " not saved: " + why);
+}
+
+// The newest movie of that file calls out, as the user's press in it would.
+// A movie that is not there fails the step with windows; without windows
+// (where the module shows no movies) it is told. A call the module does not
+// handle is told.
+bool ScenarioPlayer::movie(const Step& step) {
+    const std::string name = "movie " + vtl::toAnsi(step.movie);
+    vtl::FlashStandIn* movie = vtl::findFlashStandIn(step.movie);
+    if (!movie) {
+        std::string loaded;
+        for (const vtl::FlashStandIn* live : vtl::liveFlashStandIns()) {
+            const std::string file = vtl::toAnsi(live->getMovieFile());
+            loaded += (loaded.empty() ? "" : ", ") + (file.empty() ? "(no file)" : file);
+        }
+        const std::string why = "no such movie is loaded (movies: " +
+                                (loaded.empty() ? std::string("none") : loaded) + ")";
+        if (context_.windows) return fail(step, name + ": " + why);
+        context_.reporter.line(name + ": " + why + ", no window (headless)");
+        return true;
+    }
+    const std::string call = vtl::toAnsi(movie->describe({step.function, step.arguments, L""}));
+    const bool handler = movie->hasCallHandler();
+    const bool handled = movie->fire(step.function, step.arguments);
+    context_.reporter.line(name + " calls " + call + ": " +
+                           (handled   ? "handled"
+                            : handler ? "not handled by the module"
+                                      : "no handler is installed"));
+    return true;
 }
 
 void ScenarioPlayer::finish() {

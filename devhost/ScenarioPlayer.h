@@ -14,6 +14,7 @@
 #include "HostUserInfo.h"
 #include "Reporter.h"
 #include "Scenario.h"
+#include "Screenshot.h"
 #include "ScriptedConnection.h"
 #include "SessionBook.h"
 
@@ -37,6 +38,12 @@ struct PlayerContext {
     // Lets the module tell what its game clients hand their views; run after
     // each step once the module has had an event. Empty when it cannot.
     std::function<void()> watch;
+    // True with windows (the toolkit's loop, a display).
+    bool windows = false;
+    // Saves the shown windows as PNG (see Screenshot.h). Empty without windows.
+    std::function<ShotResult(const std::string& file, std::vector<std::string>& written,
+                             std::string& why)>
+        screenshot;
 };
 
 class ScenarioPlayer {
@@ -75,6 +82,8 @@ private:
     void setTournament(const Step& step);
     void setAccount(const Step& step);
     void answer(const Step& step);
+    bool screenshot(const Step& step);
+    bool movie(const Step& step);
     bool fail(const Step& step, const std::string& reason);
     void finish();
 

@@ -103,4 +103,12 @@ bool parseText(const std::string& value, std::wstring& out) {
     return true;
 }
 
+bool isPngFileName(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (name.size() <= 4) return false;
+    std::string extension = name.substr(name.size() - 4);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".png";
+}
+
 }  // namespace devhost

@@ -20,4 +20,8 @@ bool parseInt32(const std::string& word, int32_t& out);
 // A bare word or a quoted text, as wide text; false for a malformed quote.
 bool parseText(const std::string& value, std::wstring& out);
 
+// A path whose file name ends in ".png" (any case) after at least one other
+// character.
+bool isPngFileName(const std::string& path);
+
 }  // namespace devhost

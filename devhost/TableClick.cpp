@@ -1,7 +1,8 @@
 #include "TableClick.h"
 
 #include <wx/window.h>
-#include <wx/xrc/xmlres.h>
+
+#include "OpenWindows.h"
 
 namespace devhost {
 
@@ -17,8 +18,8 @@ void send(wxWindow* window, wxEventType type, int x, int y, bool down) {
 }  // namespace
 
 bool clickTable(int x, int y, std::string& why) {
-    wxWindow* table = wxWindow::FindWindowById(XRCID("ID_MAHJONG_VIEW"));
-    if (!table || !table->IsShownOnScreen()) {
+    wxWindow* table = findShownTableWindow();
+    if (!table) {
         why = "no table window is shown";
         return false;
     }

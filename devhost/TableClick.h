@@ -4,9 +4,9 @@
 
 namespace devhost {
 
-// Moves to (x, y) of the table window ("ID_MAHJONG_VIEW") and presses and
-// releases the left button there. False with the reason when no table window
-// is open.
+// Moves to (x, y) of the shown table window (the newest; see
+// findShownTableWindow) and presses and releases the left button there. False
+// with the reason when no table window is shown.
 bool clickTable(int x, int y, std::string& why);
 
 }  // namespace devhost

@@ -17,6 +17,7 @@
 #include "Reporter.h"
 #include "Scenario.h"
 #include "TableClick.h"
+#include "WindowCloser.h"
 #include "vtl/Clock.h"
 #include "vtl/Timer.h"
 
@@ -25,6 +26,10 @@ namespace {
 using namespace devhost;
 
 enum ExitCode { kPassed = 0, kFailed = 1, kBadSetup = 2 };
+
+// How long, in real milliseconds, the windows still open at the end of a run
+// have to close once asked; then they are destroyed.
+constexpr int kCloseBoundMs = 5000;
 
 void tellFailure(const Reporter& reporter, const std::string& failure) {
     reporter.line("FAILED " + failure);
@@ -69,12 +74,16 @@ int runHeadless(int argc, char** argv) {
     ScenarioPlayer::Status status;
     while ((status = player->run()) == ScenarioPlayer::Paused)
         clock.advance(player->pauseMilliseconds());
-    host->reportOpenItems();
     int code = kPassed;
     if (status == ScenarioPlayer::Failed) {
         tellFailure(*reporter, player->failure());
         code = kFailed;
     }
+    if (!host->saveFinalScreenshot(error)) {
+        tellFailure(*reporter, error);
+        code = kFailed;
+    }
+    host->reportOpenItems();
     player.reset();
     endHost(host, reporter);
     return code;
@@ -82,6 +91,9 @@ int runHeadless(int argc, char** argv) {
 
 // With windows: the toolkit's loop runs on real time; a pump fires the host's
 // timers and the calls posted to the loop, pauses wait on a toolkit timer.
+// When the scenario is over (or has failed) the host closes the windows still
+// open, within a bound, and ends: nothing waits for a user who may not be
+// there (under Xvfb there is none).
 class HostApp : public wxApp {
 public:
     HostApp() = default;
@@ -92,6 +104,7 @@ public:
         // The scenario, not the last window, decides when the run ends.
         SetExitOnFrameDelete(false);
         reporter_ = std::make_unique<Reporter>();
+        closer_ = std::make_unique<WindowCloser>(*reporter_);
         host_ = std::make_unique<DevHost>(g_options, g_config, *reporter_, true);
         std::string error;
         if (!host_->start(error)) {
@@ -104,6 +117,10 @@ public:
         pump_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { pump(); });
         pump_.Start(10);
         pause_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { resume(); });
+        closeBound_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            closer_->destroyRest();
+            ExitMainLoop();
+        });
         CallAfter([this] { play(); });
         return true;
     }
@@ -111,6 +128,9 @@ public:
     int OnExit() override {
         pump_.Stop();
         pause_.Stop();
+        closeBound_.Stop();
+        // The windows destroyed at the end go before the module that made them.
+        DeletePendingObjects();
         vtl::setLoopWakeup(nullptr);
         player_.reset();
         endHost(host_, reporter_);
@@ -123,8 +143,8 @@ private:
     void pump() {
         vtl::fireDueTimers();
         vtl::runPending();
-        // After the scenario the host stays while the user has windows open.
-        if (finished_ && wxTopLevelWindows.IsEmpty()) ExitMainLoop();
+        // Windows that open while the others close are asked too.
+        if (closing_ && closer_->closeOpen()) ExitMainLoop();
     }
 
     // A pause ends once the host clock has passed it and what fell due
@@ -148,24 +168,39 @@ private:
                 return;
             case ScenarioPlayer::Failed:
                 tellFailure(*reporter_, player_->failure());
-                exitCode_ = kFailed;
-                ExitMainLoop();
+                endRun(kFailed);
                 return;
             case ScenarioPlayer::Finished:
-                host_->reportOpenItems();
-                if (!wxTopLevelWindows.IsEmpty())
-                    reporter_->line("the host ends when its last window is closed");
-                finished_ = true;
+                endRun(kPassed);
                 return;
         }
+    }
+
+    // The picture at the end, what is still open, then the windows close.
+    void endRun(int code) {
+        exitCode_ = code;
+        std::string failure;
+        if (!host_->saveFinalScreenshot(failure)) {
+            tellFailure(*reporter_, failure);
+            exitCode_ = kFailed;
+        }
+        host_->reportOpenItems();
+        closing_ = true;
+        if (closer_->closeOpen()) {
+            ExitMainLoop();
+            return;
+        }
+        reporter_->line("closing the windows still open");
+        closeBound_.StartOnce(kCloseBoundMs);
     }
 
     std::unique_ptr<Reporter> reporter_;
     std::unique_ptr<DevHost> host_;
     std::unique_ptr<ScenarioPlayer> player_;
-    wxTimer pump_, pause_;
+    std::unique_ptr<WindowCloser> closer_;
+    wxTimer pump_, pause_, closeBound_;
     int64_t pauseEnd_ = 0;
-    bool finished_ = false;
+    bool closing_ = false;
     int exitCode_ = kPassed;
 };
 

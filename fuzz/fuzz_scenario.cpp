@@ -5,6 +5,7 @@
 
 #include "FuzzSupport.h"
 #include "Scenario.h"
+#include "ScenarioWords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::silenceLog(), true);
@@ -32,6 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (step.kind == devhost::Step::Pause)
             FUZZ_REQUIRE(step.milliseconds >= 0 && step.milliseconds <= devhost::kLongestPauseMs,
                          "line " << step.line << ": pause " << step.milliseconds);
+        if (step.kind == devhost::Step::Screenshot)
+            FUZZ_REQUIRE(devhost::isPngFileName(step.file), "line " << step.line << ": " << step.file);
+        if (step.kind == devhost::Step::Movie)
+            FUZZ_REQUIRE(!step.movie.empty() && !step.function.empty() &&
+                             step.movie.find(L'/') == std::wstring::npos,
+                         "line " << step.line << ": a movie call without a movie file or function");
         (void)devhost::stepLocation(scenario, step);
     }
     return 0;

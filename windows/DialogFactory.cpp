@@ -22,7 +22,7 @@ Result* firstMade(Ask ask) {
 
 void addDialogFactory(DialogFactory* factory) {
     if (factory && std::find(factories().begin(), factories().end(), factory) == factories().end())
-        factories().push_back(factory);
+        factories().insert(factories().begin(), factory);
 }
 
 void removeDialogFactory(DialogFactory* factory) {
@@ -51,6 +51,13 @@ TingOptionWindow* makeTingOptionFrame(GameClientView& view, wxWindow* parent, in
                                       const wxSize& size, long style) {
     return firstMade<TingOptionWindow>([&](DialogFactory& factory) {
         return factory.createTingOptionFrame(view, parent, id, title, position, size, style);
+    });
+}
+
+wxWindow* makeTourResultFrame(GameClientView& view, wxWindow* parent, int id, const wxString& title,
+                              const wxPoint& position, const wxSize& size, long style) {
+    return firstMade<wxWindow>([&](DialogFactory& factory) {
+        return factory.createTourResultFrame(view, parent, id, title, position, size, style);
     });
 }
 

@@ -61,6 +61,14 @@ public:
                                                     const wxSize& /*size*/, long /*style*/) {
         return nullptr;
     }
+    // The tournament result window of a user whose tournament is over, a
+    // child of the table window, its panel already attached to the view.
+    virtual wxWindow* createTourResultFrame(GameClientView& /*view*/, wxWindow* /*parent*/,
+                                            int /*id*/, const wxString& /*title*/,
+                                            const wxPoint& /*position*/,
+                                            const wxSize& /*size*/, long /*style*/) {
+        return nullptr;
+    }
     // The result of a finished hand (result record and window); true when
     // this factory took it.
     virtual bool showBalance(GameClientView& /*view*/, SessionInfo* /*session*/,
@@ -77,8 +85,9 @@ public:
     }
 };
 
-// Registered factories are asked in the order of registration; the first
-// answer wins. The registrant keeps ownership.
+// Registered factories are asked latest first, and the first answer wins: a
+// stand-in registered later (a test's) stands in front of the factories the
+// dialogs register at load. The registrant keeps ownership.
 void addDialogFactory(DialogFactory* factory);
 void removeDialogFactory(DialogFactory* factory);
 
@@ -106,6 +115,8 @@ wxWindow* makeTournamentRegisterFrame(GameClientView& view, wxWindow* parent, in
 TingOptionWindow* makeTingOptionFrame(GameClientView& view, wxWindow* parent, int id,
                                       const wxString& title, const wxPoint& position,
                                       const wxSize& size, long style);
+wxWindow* makeTourResultFrame(GameClientView& view, wxWindow* parent, int id, const wxString& title,
+                              const wxPoint& position, const wxSize& size, long style);
 bool showBalance(GameClientView& view, SessionInfo* session, GameOverRecord* record);
 FinalTableWindow* makeFinalTableFrame(wxWindow* parent, int id, const wxString& title,
                                       const wxPoint& position, const wxSize& size, long style);

@@ -5,7 +5,22 @@
 // milliseconds have passed on the host's timers, and a question (0x0F05,
 // field 0 = the seconds of its time-out, -1 none) with a two-button message
 // box whose answer it sends back (0x0F06, field 0 = the answer).
+// A table (0x0F07) opens, with windows, a table frame of its own (field 0 = 1:
+// a frame that hides instead of closing), and loads the movie "action.swf"
+// once, windows or not; the movie's "press" calls are sent to the server
+// (0x0F08, field 0 = the call's name, field 1 = its first argument), every
+// other call is left unhandled.
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/weakref.h>
+#include <wx/xrc/xmlres.h>
+
 #include "vtl/ConnectionManager.h"
+#include "vtl/FlashContainer.h"
 #include "vtl/GlobalUI.h"
 #include "vtl/Host.h"
 #include "vtl/InfoManager.h"
@@ -13,6 +28,7 @@
 #include "vtl/MessageService.h"
 #include "vtl/ModuleRegistry.h"
 #include "vtl/NetInfo.h"
+#include "vtl/StartupInfo.h"
 #include "vtl/Timer.h"
 
 namespace {
@@ -23,6 +39,12 @@ constexpr int16_t kDelay = 0x0F03;
 constexpr int16_t kDelayed = 0x0F04;
 constexpr int16_t kQuestion = 0x0F05;
 constexpr int16_t kAnswer = 0x0F06;
+constexpr int16_t kTable = 0x0F07;
+constexpr int16_t kMoviePress = 0x0F08;
+
+// What the table window paints: a colour nothing else on the screen has.
+const wxColour kTableColour(200, 40, 40);
+constexpr int kFrameWidth = 400, kFrameHeight = 300;
 
 // A request of that type for the session and game of `cause`; null when the
 // host makes no messages.
@@ -71,6 +93,29 @@ bool ask(const vtl::Message& question) {
     return true;
 }
 
+bool withWindows() {
+    auto* infos = vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager);
+    auto* startup = infos ? infos->getInfoAs<vtl::StartupInfo>("StartupInfo", 1) : nullptr;
+    return startup && startup->getFrameViewCount() > 0;
+}
+
+// Frame n stands at (100 n, 50 n): each lies partly over the one before.
+wxFrame* openTableFrame(int n, bool stubborn) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "test table " + std::to_string(n + 1),
+                              wxPoint(100 * n, 50 * n), wxSize(kFrameWidth, kFrameHeight));
+    auto* table = new wxWindow(frame, XRCID("ID_MAHJONG_VIEW"), wxPoint(0, 0),
+                               wxSize(kFrameWidth, kFrameHeight));
+    table->Bind(wxEVT_PAINT, [table](wxPaintEvent&) {
+        wxPaintDC dc(table);
+        dc.SetBrush(wxBrush(kTableColour));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(wxPoint(0, 0), table->GetClientSize());
+    });
+    if (stubborn) frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent&) { frame->Hide(); });
+    frame->Show();
+    return frame;
+}
+
 class TestModule : public vtl::Module {
 public:
     TestModule() {
@@ -79,6 +124,15 @@ public:
             sendToServer(delayed_.get());
             delayed_.reset();
         });
+    }
+
+    ~TestModule() override {
+        if (movie_) movie_->SetCallHandler(nullptr, nullptr);
+        // The host closes the windows before the module goes; what is left
+        // goes with the module whose code draws it.
+        for (auto& frame : frames_)
+            if (frame && !(wxAppConsole::GetInstance() && wxAppConsole::GetInstance()->IsScheduledForDestruction(frame.get())))
+                delete frame.get();
     }
 
     int handleEvent(vtl::Event* event) override {
@@ -101,10 +155,36 @@ public:
             return 1;
         }
         if (message->getType() == kQuestion) return ask(*message) ? 1 : 4;
+        if (message->getType() == kTable) return openTable(*message);
         return 2;
     }
 
 private:
+    int openTable(const vtl::Message& message) {
+        if (withWindows())
+            frames_.emplace_back(
+                openTableFrame(static_cast<int>(frames_.size()), message.getUInt8(0) == 1));
+        if (!movie_) {
+            movie_.reset(vtl::CreateContainer());
+            movie_->LoadMovie(L"movies/action.swf");
+            movie_->SetCallHandler(this, &TestModule::onMovieCall);
+        }
+        return 1;
+    }
+
+    static bool onMovieCall(void*, vtl::FlashCall* call) {
+        if (call->name != L"press") return false;
+        vtl::Message cause(kMoviePress);
+        SafePtr<vtl::Message> request = makeRequest(kMoviePress, cause);
+        if (!request) return false;
+        request->setWString(0, call->name);
+        request->setWString(1, call->arguments.empty() ? std::wstring() : call->arguments[0]);
+        sendToServer(request.get());
+        return true;
+    }
+
+    std::vector<wxWeakRef<wxFrame>> frames_;
+    std::unique_ptr<vtl::IFlashContainer> movie_;
     vtl::Timer timer_;
     SafePtr<vtl::Message> delayed_;
 };

@@ -7,8 +7,8 @@
 #include "session/core/HostServices.h"
 #include "vtl/FinalTable.h"
 #include "vtl/LobbyInfo.h"
-#include "windows/controls/ButtonBitmaps.h"
 #include "windows/controls/PanelPainting.h"
+#include "windows/frame/ButtonBitmaps.h"
 #include "windows/helpers/HostBitmaps.h"
 
 namespace {

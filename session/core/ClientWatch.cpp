@@ -1,7 +1,14 @@
 #include "session/core/ClientWatch.h"
 
+#include <cxxabi.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "model/ChatAction.h"
 #include "model/UpdateFlags.h"
@@ -65,6 +72,38 @@ private:
     void* context_;
 };
 
+// A view the watch has seen on a client: it tells whether the view still
+// exists without keeping it alive.
+struct NotedView {
+    wxWeakRef<wxEvtHandler> view;
+    const void* session;
+    std::string className;
+};
+std::vector<NotedView>& notedViews() {
+    static std::vector<NotedView> all;
+    return all;
+}
+
+std::string classNameOf(const vtl::View& view) {
+    const char* mangled = typeid(view).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
+}
+
+void noteViews(const GameClient& client) {
+    std::vector<NotedView>& noted = notedViews();
+    noted.erase(std::remove_if(noted.begin(), noted.end(),
+                               [](const NotedView& seen) { return !seen.view; }),
+                noted.end());
+    for (vtl::View* view : client.getViews()) {
+        bool known = false;
+        for (const NotedView& seen : noted) known = known || seen.view.get() == view;
+        if (!known) noted.push_back({view, client.getSession(), classNameOf(*view)});
+    }
+}
+
 }  // namespace
 
 std::string describeClientAction(const ClientAction& action) {
@@ -82,10 +121,12 @@ std::string describeClientAction(const ClientAction& action) {
 void watchClients(ClientLineSink sink, void* context) {
     if (!sink) {
         watchers().clear();
+        notedViews().clear();
         return;
     }
     for (const auto& entry : GameManager::instance()->getClients()) {
         GameClient& client = *entry.second;
+        noteViews(client);
         std::unique_ptr<ClientWatcher>& slot = watchers()[&client];
         if (slot) continue;
         slot = std::make_unique<ClientWatcher>(client, sink, context);
@@ -93,6 +134,17 @@ void watchClients(ClientLineSink sink, void* context) {
     }
 }
 
+void tellLiveViews(ClientLineSink sink, void* context) {
+    if (!sink) return;
+    for (const NotedView& noted : notedViews())
+        if (noted.view)
+            sink(context, noted.session, ("view not deleted: " + noted.className).c_str());
+}
+
 extern "C" void mahjong_watch_clients(ClientLineSink sink, void* context) {
     watchClients(sink, context);
+}
+
+extern "C" void mahjong_tell_live_views(ClientLineSink sink, void* context) {
+    tellLiveViews(sink, context);
 }

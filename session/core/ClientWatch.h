@@ -12,11 +12,18 @@ using ClientLineSink = void (*)(void* context, const void* session, const char* 
 
 // Watches every client of the game manager that is not watched yet; a null
 // sink stops every watch. Clients made later are watched at the next call.
+// Each call also notes the views the clients have then.
 void watchClients(ClientLineSink sink, void* context);
+
+// Tells, one line each, every view noted by the watch that still exists,
+// whether or not its client does: "view not deleted: GameClientView".
+void tellLiveViews(ClientLineSink sink, void* context);
 
 // The line of one client action: "Timeout , autoretry =2", "P1 is ready" ...
 std::string describeClientAction(const ClientAction& action);
 
-// The same as a plain C entry that the development host finds by name.
+// The same as plain C entries that the development host finds by name.
 extern "C" __attribute__((visibility("default"))) void mahjong_watch_clients(ClientLineSink sink,
                                                                              void* context);
+extern "C" __attribute__((visibility("default"))) void mahjong_tell_live_views(ClientLineSink sink,
+                                                                               void* context);

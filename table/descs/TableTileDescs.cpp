@@ -4,13 +4,16 @@
 #include "model/GameOverRecord.h"
 #include "table/descs/SeatTileDescs.h"
 #include "table/descs/WallTileDescs.h"
+#include "table/layout/Dice.h"
 #include "table/layout/WallLayout.h"
 #include "table/script/DealScript.h"
 
 namespace {
 
-int firstTotal(const std::array<uint8_t, 4>& dice) { return dice[0] + dice[1]; }
-int secondTotal(const std::array<uint8_t, 4>& dice) { return dice[2] + dice[3]; }
+TileDescSet wallAfterDeal(const Deck& deck, const std::array<uint8_t, 4>& dice, int bottom) {
+    const DiceTotals totals = diceTotals(dice);
+    return makeWallAfterDeal(deck, totals.first, totals.second, bottom);
+}
 
 // Once the deal's front counter has reached `front`, the wall tile `offset`
 // indexes from the deal's start is gone too; by the number of hands.
@@ -30,9 +33,7 @@ TakenAhead takenAhead(int hands) {
 TileDescSet collectTilesGaming(const GameModel& model, int16_t selectedCode, bool tingChoice,
                                int bottom) {
     TileDescSet table;
-    const std::array<uint8_t, 4>& dice = model.getDices();
-    if (model.getDeck())
-        table = makeWallAfterDeal(*model.getDeck(), firstTotal(dice), secondTotal(dice), bottom);
+    if (model.getDeck()) table = wallAfterDeal(*model.getDeck(), model.getDices(), bottom);
     for (int seat = 0; seat < GameModel::kSeats; ++seat) {
         const HandPtr hand = model.getHand(seat);
         const PlayerStatusPtr status = model.getPlayerStatus(seat);
@@ -49,9 +50,7 @@ TileDescSet collectTilesGaming(const GameModel& model, int16_t selectedCode, boo
 TileDescSet collectTilesGameOver(const GameOverRecord& record, int16_t selectedCode,
                                  bool tingChoice, int bottom) {
     TileDescSet table;
-    if (record.deck)
-        table = makeWallAfterDeal(*record.deck, firstTotal(record.dice), secondTotal(record.dice),
-                                  bottom);
+    if (record.deck) table = wallAfterDeal(*record.deck, record.dice, bottom);
     for (int seat = 0; seat < GameOverRecord::kSeats; ++seat) {
         const HandPtr hand = record.getHand(seat);
         const PlayerStatusPtr status = record.getPlayerStatus(seat);
@@ -67,12 +66,10 @@ TileDescSet collectTilesGameOver(const GameOverRecord& record, int16_t selectedC
 
 TileDescSet collectTilesScript(const GameModel& model, const DealScript& script, int bottom) {
     TileDescSet table;
-    const std::array<uint8_t, 4>& dice = model.getDices();
     if (script.isWallShown()) {
-        const int start = wallStartIndex(firstTotal(dice), secondTotal(dice), bottom);
-        table = script.hasDealBegun()
-                    ? makeWallAfterDeal(*script.getDeck(), firstTotal(dice), secondTotal(dice), bottom)
-                    : makeFullWall();
+        const int start = dealStartIndex(model.getDices(), bottom);
+        table = script.hasDealBegun() ? wallAfterDeal(*script.getDeck(), model.getDices(), bottom)
+                                      : makeFullWall();
         const TakenAhead taken = takenAhead(model.countHands());
         if (script.getDeck()->Front >= taken.front)
             table.erase(makeWallTileDesc(start + taken.offset, false).key());

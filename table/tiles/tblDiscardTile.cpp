@@ -1,7 +1,7 @@
 #include "table/tiles/tblDiscardTile.h"
 
-#include "table/art/MahjongResource.h"
 #include "table/layout/TableMetrics.h"
+#include "table/widgets/WidgetArt.h"
 
 void tblDiscardTile::setDiscard(int16_t value, int32_t seat) {
     if (value == value_ && seat == seat_) return;
@@ -16,10 +16,7 @@ void tblDiscardTile::draw() {
         setPosition(at.x, at.y, kDepth);
     }
     ImageItem frame;
-    if (getMahjongResource()->getDescription(15, 11, 0, frame)) {
-        frame.imageName = "3D_02T";
-        addImage(frame);
-    }
+    if (widgetPicture(15, 11, 0, "3D_02T", frame)) addImage(frame);
     TileDesc shown;
     shown.value = value_;
     shown.style = STYLE_STANDING;

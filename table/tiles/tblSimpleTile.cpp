@@ -4,12 +4,14 @@
 #include "scene/RenderSystem.h"
 #include "table/art/MahjongResource.h"
 #include "table/tiles/TileArt.h"
+#include "table/widgets/WidgetArt.h"
 
 void tblSimpleTile::draw() {
     RenderSystem* system = getRenderSystem();
     const bool capable = !system || system->isCapable();
-    for (const ImageItem& item : tileImageItems(desc_, getMahjongResource()->descriptions(), capable))
-        addImage(item);
+    const MahjongResource* art = widgetArt();
+    if (!art) return;
+    for (const ImageItem& item : tileImageItems(desc_, art->descriptions(), capable)) addImage(item);
 }
 
 void tblSimpleTile::setDesc(const TileDesc& desc) {

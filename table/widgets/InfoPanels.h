@@ -12,6 +12,11 @@ struct PanelFigures {
     std::wstring second;
     int firstNumber = 0;
     int secondNumber = 0;
+
+    bool operator==(const PanelFigures& o) const {
+        return first == o.first && second == o.second && firstNumber == o.firstNumber &&
+               secondNumber == o.secondNumber;
+    }
 };
 
 // The seat back: prevailing wind and dealer, and two lines (the round

@@ -8,6 +8,8 @@
 #include "HostLobbyInfo.h"
 #include "HostResources.h"
 #include "Options.h"
+#include "ScenarioWords.h"
+#include "Screenshot.h"
 #include "ScriptedConnection.h"
 #include "SessionBook.h"
 #include "RecordedAnswer.h"
@@ -42,14 +44,21 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--scenario", "a", "--set", "=1"},
                                  "--set needs KEY=VALUE, got '=1'"},
                       OptionCase{{"--scenario", "a", "--fast"},
-                                 "unknown option '--fast' (see --help)"}));
+                                 "unknown option '--fast' (see --help)"},
+                      OptionCase{{"--scenario", "a", "--screenshot", "end.PNG"}, ""},
+                      OptionCase{{"--scenario", "a", "--screenshot", "end.bmp"},
+                                 "--screenshot needs a file name ending in .png, got 'end.bmp'"},
+                      OptionCase{{"--scenario", "a", "--screenshot"},
+                                 "--screenshot needs a value"}));
 
 TEST(CommandLine, KeepsEveryValue) {
     Options o;
     std::string error;
     ASSERT_TRUE(parseOptions({"--scenario", "s", "--module", "m.so", "--resources", "r",
-                              "--log-dir", "l", "--config", "c", "--set", "A=1=2", "--headless"},
+                              "--log-dir", "l", "--config", "c", "--set", "A=1=2", "--headless",
+                              "--screenshot", "shots/end.png"},
                              o, error));
+    EXPECT_EQ(o.screenshot, "shots/end.png");
     EXPECT_EQ(o.scenario, "s");
     EXPECT_EQ(o.module, "m.so");
     EXPECT_EQ(o.resources, "r");
@@ -64,6 +73,14 @@ std::string writeTemp(const std::string& name, const std::string& text) {
     std::string path = ::testing::TempDir() + name;
     std::ofstream(path) << text;
     return path;
+}
+
+TEST(ScreenshotNames, ATableFramesPictureIsNamedAfterTheScreenshot) {
+    EXPECT_EQ(tableShotName("shots/end.png", 1), "shots/end-table.png");
+    EXPECT_EQ(tableShotName("shots/end.PNG", 2), "shots/end-table2.png");
+    EXPECT_TRUE(isPngFileName("a/b.Png"));
+    EXPECT_FALSE(isPngFileName("a.png/b"));
+    EXPECT_FALSE(isPngFileName("dir/.png"));
 }
 
 TEST(Configuration, ReadsValuesAndRefusesAMalformedFileWhole) {

@@ -2,7 +2,7 @@
 #   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code> [-DEXPECT=<regex>] [-DFORBID=<regex>]
 #         [-DLOGDIR=<dir>] [-DRUNS=<n>] [-DGAMELOGS="file=expected|..."] [-DMARK=<file>]
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
-#         -P RunHost.cmake
+#         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_FORBID=<regex>] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -16,6 +16,11 @@
 #   when the client goes from Gaming to GameOver, equals this file.
 # GAMELOG_EXPECT / GAMELOG_FORBID: must match / must not match every game log
 #   in LOGDIR/games (of which there must be one at least).
+# WORKDIR: the folder the host runs in; it is emptied before the first run.
+# HOSTLOG_FORBID: must not match LOGDIR/host.log, the module's log, after the
+#   last run (a text that must never be written there, such as a secret).
+# PNGS: after the last run each of these files (in WORKDIR, unless the path
+#   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT DEFINED RUNS)
   set(RUNS 1)
@@ -30,9 +35,16 @@ if(DEFINED LOGDIR)
   file(REMOVE_RECURSE "${LOGDIR}")
   file(MAKE_DIRECTORY "${LOGDIR}")
 endif()
+if(DEFINED WORKDIR)
+  file(REMOVE_RECURSE "${WORKDIR}")
+  file(MAKE_DIRECTORY "${WORKDIR}")
+else()
+  set(WORKDIR "${CMAKE_CURRENT_BINARY_DIR}")
+endif()
 
 foreach(run RANGE 1 ${RUNS})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${HOST} ${args}
+    WORKING_DIRECTORY "${WORKDIR}"
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(all "${out}${err}")
   if(NOT code STREQUAL EXIT)
@@ -118,4 +130,43 @@ if(DEFINED GAMELOG_EXPECT OR DEFINED GAMELOG_FORBID)
       fail("game log ${path} matches '${GAMELOG_FORBID}':\n${text}")
     endif()
   endforeach()
+endif()
+
+if(DEFINED PNGS)
+  string(REPLACE "|" ";" pictures "${PNGS}")
+  foreach(picture IN LISTS pictures)
+    string(REGEX MATCH "^([^=]+)(=([0-9]+)x([0-9]+))?$" ok "${picture}")
+    set(path "${CMAKE_MATCH_1}")
+    set(width "${CMAKE_MATCH_3}")
+    set(height "${CMAKE_MATCH_4}")
+    if(NOT IS_ABSOLUTE "${path}")
+      set(path "${WORKDIR}/${path}")
+    endif()
+    if(NOT EXISTS "${path}")
+      fail("no picture ${path}")
+    endif()
+    # The signature, then the header chunk's width and height (big-endian).
+    file(READ "${path}" head HEX LIMIT 24)
+    string(SUBSTRING "${head}" 0 16 signature)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+      fail("${path} is not a PNG picture")
+    endif()
+    string(SUBSTRING "${head}" 32 8 w)
+    string(SUBSTRING "${head}" 40 8 h)
+    math(EXPR w "0x${w}")
+    math(EXPR h "0x${h}")
+    if(NOT width STREQUAL "" AND (NOT w EQUAL width OR NOT h EQUAL height))
+      fail("${path} is ${w} x ${h} pixels, expected ${width} x ${height}")
+    endif()
+  endforeach()
+endif()
+
+if(DEFINED HOSTLOG_FORBID)
+  if(NOT EXISTS "${LOGDIR}/host.log")
+    fail("no host log ${LOGDIR}/host.log")
+  endif()
+  file(READ "${LOGDIR}/host.log" host_log)
+  if(host_log MATCHES "${HOSTLOG_FORBID}")
+    fail("host.log matches '${HOSTLOG_FORBID}'")
+  endif()
 endif()

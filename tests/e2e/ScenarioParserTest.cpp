@@ -30,6 +30,12 @@ void PrintTo(const Malformed& m, std::ostream* os) {
 const char* const kPauseReason =
     "s.scn:1: pause needs one number of milliseconds (0 to 86400000, one day)";
 
+const char* const kScreenshotReason =
+    "s.scn:1: screenshot needs one file name ending in .png (a bare word or a quoted text)";
+const char* const kMovieReason =
+    "s.scn:1: movie needs a movie file, a function and its arguments "
+    "(e.g. movie action.swf FUNCTION \"first\" 2)";
+
 class MalformedStep : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedStep, IsReportedWithFileLineAndReason) {
@@ -46,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Malformed{"bogus 1", "s.scn:1: unknown step 'bogus' (expected server, expect, forbid, "
                              "never, pause, session, sessions, lobby, click, act, check, state, "
-                             "gametype, tournament, account or answer)"},
+                             "gametype, tournament, account, answer, screenshot or movie)"},
         Malformed{"# head\n\nserver", "s.scn:3: server needs a message (type and fields)"},
         Malformed{"expect 0x70000", "s.scn:1: malformed message: message type out of range"},
         Malformed{"server 0x36 0:u8=300",
@@ -132,7 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"answer", "s.scn:1: answer needs 1 (the first button), 2 (the second), 0 "
                             "(closed) or timeout"},
         Malformed{"answer 3", "s.scn:1: answer needs 1 (the first button), 2 (the second), 0 "
-                              "(closed) or timeout"}));
+                              "(closed) or timeout"},
+        Malformed{"screenshot", kScreenshotReason},
+        Malformed{"screenshot a.png b.png", kScreenshotReason},
+        Malformed{"screenshot shot.jpg", kScreenshotReason},
+        Malformed{"screenshot pictures/.png", kScreenshotReason},
+        Malformed{"screenshot \"a\\q.png\"", kScreenshotReason},
+        Malformed{"movie action.swf", kMovieReason},
+        Malformed{"movie", kMovieReason},
+        Malformed{"movie movies/ press", "s.scn:1: movie needs a movie file name and a function "
+                                         "name, neither empty"},
+        Malformed{"movie action.swf \"\"", "s.scn:1: movie needs a movie file name and a "
+                                             "function name, neither empty"},
+        Malformed{"movie action.swf press \"a\\q\"", "s.scn:1: malformed argument \"a\\q\""},
+        Malformed{"movie action.swf press \"open", "s.scn:1: unterminated text in '\"open'"}));
+
+::testing::AssertionResult parses(const char* text, const char* file, Scenario& s) {
+    std::vector<std::string> errors;
+    if (devhost::parseScenario(text, file, s, errors)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << errors[0];
+}
 
 TEST(ScenarioParser, ReadsEveryKindOfStep) {
     const char* text =
@@ -148,8 +173,7 @@ TEST(ScenarioParser, ReadsEveryKindOfStep) {
         "sessions\n"
         "act t1 ting 0 1  0\n";
     Scenario s;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(devhost::parseScenario(text, "a.scn", s, errors)) << errors[0];
+    ASSERT_TRUE(parses(text, "a.scn", s));
     ASSERT_EQ(s.steps.size(), 10u);
     EXPECT_EQ(s.file, "a.scn");
 
@@ -217,8 +241,7 @@ TEST(ScenarioParser, ReadsTheChecksRecordsAndAnswers) {
         "answer timeout\n"
         "pause 86400000\n";
     Scenario s;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(devhost::parseScenario(text, "c.scn", s, errors)) << errors[0];
+    ASSERT_TRUE(parses(text, "c.scn", s));
     ASSERT_EQ(s.steps.size(), 15u);
     EXPECT_EQ(s.steps[0].session.rest, 1);
 
@@ -286,6 +309,29 @@ TEST(ScenarioParser, ReadsTheChecksRecordsAndAnswers) {
     EXPECT_EQ(s.steps[12].code, 2);
     EXPECT_EQ(s.steps[13].code, Step::kLeaveToTimeout);
     EXPECT_EQ(s.steps[14].milliseconds, devhost::kLongestPauseMs);
+}
+
+TEST(ScenarioParser, ReadsScreenshotsAndMovieCalls) {
+    const char* text =
+        "screenshot shots/table.png\n"
+        "screenshot \"my shots/End.PNG\"\n"
+        "movie action.swf press \"first button\" 2 \"\"\n"
+        "movie \"/res/movies/result.swf\" close\n";
+    Scenario s;
+    ASSERT_TRUE(parses(text, "m.scn", s));
+    ASSERT_EQ(s.steps.size(), 4u);
+    EXPECT_EQ(s.steps[0].kind, Step::Screenshot);
+    EXPECT_EQ(s.steps[0].file, "shots/table.png");
+    EXPECT_EQ(s.steps[1].file, "my shots/End.PNG");
+
+    const Step& press = s.steps[2];
+    EXPECT_EQ(press.kind, Step::Movie);
+    EXPECT_EQ(press.movie, L"action.swf");
+    EXPECT_EQ(press.function, L"press");
+    EXPECT_EQ(press.arguments, (std::vector<std::wstring>{L"first button", L"2", L""}));
+    // A path names the movie by its file name, as its container keeps it.
+    EXPECT_EQ(s.steps[3].movie, L"result.swf");
+    EXPECT_TRUE(s.steps[3].arguments.empty());
 }
 
 TEST(RecordFields, WriteTheirValuesIntoTheRecords) {

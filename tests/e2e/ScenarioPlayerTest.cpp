@@ -18,6 +18,7 @@
 #include "ScriptedConnection.h"
 #include "SessionBook.h"
 #include "vtl/Clock.h"
+#include "vtl/FlashStandIn.h"
 #include "vtl/ModuleRegistry.h"
 #include "vtl/Text.h"
 #include "vtl/Timer.h"
@@ -75,7 +76,7 @@ protected:
             return ScenarioPlayer::Failed;
         }
         PlayerContext context{reporter, connection, dispatcher, *user, book, lobby, ui,
-                              *module, nullptr, nullptr, nullptr};
+                              *module, nullptr, nullptr, nullptr, windows, screenshot};
         player = std::make_unique<ScenarioPlayer>(scenario, context);
         ScenarioPlayer::Status status;
         while ((status = player->run()) == ScenarioPlayer::Paused) {
@@ -85,6 +86,18 @@ protected:
         return status;
     }
     std::string failure() const { return player->failure(); }
+    // Plays the scenario and keeps what was printed meanwhile in `out`.
+    ScenarioPlayer::Status playTold(const std::string& text) {
+        ::testing::internal::CaptureStdout();
+        ScenarioPlayer::Status status = play(text);
+        out = ::testing::internal::GetCapturedStdout();
+        return status;
+    }
+    bool told(const std::string& line) const { return out.find("] " + line + "\n") != std::string::npos; }
+
+    bool windows = false;
+    decltype(PlayerContext::screenshot) screenshot;
+    std::string out;
 
     vtl::ManualClock clock;
     Reporter reporter;
@@ -270,6 +283,120 @@ TEST_F(PlayerTest, GivenAnswersGoToTheNextBoxesInTurn) {
     EXPECT_EQ(answers, (std::vector<int>{2, 0, 0}));
     EXPECT_EQ(ui.openBoxes(), 0u);
     EXPECT_EQ(ui.unusedAnswers(), std::vector<std::string>{"p.scn:9"});
+}
+
+// What a movie's handler in the module was called with.
+struct MovieCalls {
+    bool handles = true;
+    std::vector<vtl::FlashCall> calls;
+};
+
+bool onMovieCall(void* context, vtl::FlashCall* call) {
+    auto* movie = static_cast<MovieCalls*>(context);
+    movie->calls.push_back(*call);
+    return movie->handles;
+}
+
+class MovieStep : public PlayerTest {
+protected:
+    MovieStep() {
+        older.LoadMovie(L"/res/movies/action.swf");
+        newer.LoadMovie(L"movies/action.swf?ui=blue");
+        result.LoadMovie(L"result.swf");
+        nothing.LoadMovie(L"");  // a movie file its window did not find
+        older.SetCallHandler(&olderCalls, &onMovieCall);
+        newer.SetCallHandler(&newerCalls, &onMovieCall);
+    }
+    vtl::FlashStandIn older, newer, result, nothing;
+    MovieCalls olderCalls, newerCalls;
+};
+
+TEST_F(MovieStep, CallsOutOfTheNewestMovieOfThatFileAsAPressInItWould) {
+    ASSERT_EQ(playTold("movie action.swf press \"first button\" 2\n"), ScenarioPlayer::Finished)
+        << failure();
+    ASSERT_EQ(newerCalls.calls.size(), 1u);
+    EXPECT_EQ(newerCalls.calls[0].name, L"press");
+    EXPECT_EQ(newerCalls.calls[0].arguments, (std::vector<std::wstring>{L"first button", L"2"}));
+    EXPECT_TRUE(olderCalls.calls.empty());
+    EXPECT_TRUE(told("movie action.swf calls press(\"first button\", \"2\"): handled")) << out;
+}
+
+TEST_F(MovieStep, ACallNotHandledIsToldAndTheRunGoesOn) {
+    newerCalls.handles = false;
+    ASSERT_EQ(playTold("movie action.swf hover\nmovie result.swf close\n"
+                       "server 0x10 0:u16=0x31 1:str=\"a\"\nexpect 0x31\n"),
+              ScenarioPlayer::Finished)
+        << failure();
+    EXPECT_EQ(newerCalls.calls.size(), 1u);
+    EXPECT_TRUE(told("movie action.swf calls hover(): not handled by the module")) << out;
+    EXPECT_TRUE(told("movie result.swf calls close(): no handler is installed")) << out;
+}
+
+TEST_F(MovieStep, ASecretArgumentIsMaskedInWhatIsToldButReachesTheModule) {
+    newer.setSecretArgument(L"login", 1);
+    ASSERT_EQ(playTold("movie action.swf login ann s3cret\n"), ScenarioPlayer::Finished);
+    ASSERT_EQ(newerCalls.calls.size(), 1u);
+    EXPECT_EQ(newerCalls.calls[0].arguments[1], L"s3cret");
+    EXPECT_TRUE(told("movie action.swf calls login(\"ann\", \"******\"): handled")) << out;
+    EXPECT_EQ(out.find("s3cret"), std::string::npos) << out;
+}
+
+TEST_F(MovieStep, AMovieNotLoadedFailsWithWindowsAndIsToldWithout) {
+    ASSERT_EQ(playTold("movie lobby.swf press\nserver 0x10 0:u16=0x31 1:str=\"a\"\n"),
+              ScenarioPlayer::Finished);
+    EXPECT_TRUE(told("movie lobby.swf: no such movie is loaded (movies: action.swf, action.swf, "
+                     "result.swf, (no file)), no window (headless)"))
+        << out;
+    EXPECT_EQ(connection.sent().size(), 1u);  // the next step ran
+
+    windows = true;
+    EXPECT_EQ(play("movie lobby.swf press\nserver 0x10 0:u16=0x31 1:str=\"a\"\n"),
+              ScenarioPlayer::Failed);
+    EXPECT_EQ(failure(), "p.scn:1: movie lobby.swf: no such movie is loaded (movies: action.swf, "
+                         "action.swf, result.swf, (no file))");
+    EXPECT_EQ(connection.sent().size(), 1u);  // the run stopped there
+}
+
+struct Shot {
+    ShotResult result;
+    const char* line;     // told, when the run goes on
+    const char* failure;  // else the failure
+};
+
+void PrintTo(const Shot& s, std::ostream* os) { *os << static_cast<int>(s.result); }
+
+class ScreenshotStep : public PlayerTest, public ::testing::WithParamInterface<Shot> {};
+
+TEST_P(ScreenshotStep, SavesTellsOrFails) {
+    const Shot& shot = GetParam();
+    std::vector<std::string> asked;
+    screenshot = [&](const std::string& file, std::vector<std::string>& written, std::string& why) {
+        asked.push_back(file);
+        if (shot.result == ShotResult::Saved) written = {file, "shots/a-table.png"};
+        why = shot.result == ShotResult::Failed ? "cannot write " + file : "no window is shown";
+        return shot.result;
+    };
+    const bool passes = std::string(shot.failure).empty();
+    EXPECT_EQ(playTold("screenshot shots/a.png\n"),
+              passes ? ScenarioPlayer::Finished : ScenarioPlayer::Failed);
+    EXPECT_EQ(asked, std::vector<std::string>{"shots/a.png"});
+    EXPECT_EQ(failure(), shot.failure);
+    if (passes) {
+        EXPECT_TRUE(told(shot.line)) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScreenshotStep,
+    ::testing::Values(
+        Shot{ShotResult::Saved, "screenshot shots/a.png: saved shots/a.png, shots/a-table.png", ""},
+        Shot{ShotResult::NothingShown, "screenshot shots/a.png: no window is shown", ""},
+        Shot{ShotResult::Failed, "",
+             "p.scn:1: screenshot shots/a.png not saved: cannot write shots/a.png"}));
+
+TEST_F(PlayerTest, AScreenshotWithoutWindowsIsTold) {
+    ASSERT_EQ(playTold("screenshot a.png\n"), ScenarioPlayer::Finished);
+    EXPECT_TRUE(told("screenshot a.png: no window (headless)")) << out;
 }
 
 TEST(ScriptedConnection, AScopedTakePassesOverOnlyItsOwnServer) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/PlayerAction.h"
+#include "table/layout/Dice.h"
 #include "table/layout/TableLayout.h"
 
 namespace {
@@ -179,6 +180,28 @@ INSTANTIATE_TEST_SUITE_P(Table, WallStartTest,
                                            StartCase{5, 1, 1, 38}, StartCase{0, 0, 0, 36},
                                            StartCase{3, 6, 0, 84}, StartCase{12, 12, 2, 132},
                                            StartCase{7, 2, 3, 40}));
+
+struct DiceCase {
+    const char* name;
+    std::array<uint8_t, 4> dice;
+    int first, second;
+};
+
+class DiceTotalsTest : public TableLayoutTest, public ::testing::WithParamInterface<DiceCase> {};
+
+TEST_P(DiceTotalsTest, CountEachDieAsAFaceItHas) {
+    const DiceCase& c = GetParam();
+    const DiceTotals totals = diceTotals(c.dice);
+    EXPECT_EQ(totals.first, c.first);
+    EXPECT_EQ(totals.second, c.second);
+    EXPECT_EQ(dealStartIndex(c.dice, 1), wallStartIndex(c.first, c.second, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiceTotalsTest,
+                         ::testing::Values(DiceCase{"Faces", {3, 5, 2, 6}, 8, 8},
+                                           DiceCase{"NoughtIsOne", {0, 0, 0, 4}, 2, 5},
+                                           DiceCase{"PastSixIsSix", {7, 255, 6, 9}, 12, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableSeats, RelativeSeatCountsRoundFromTheBottom) {
     EXPECT_EQ(relativeSeat(2, 2), 0);

@@ -3,6 +3,8 @@
 // deal script's picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../model/round_messages.h"
 #include "FakeTableView.h"
 #include "TileFixtures.h"
@@ -111,6 +113,25 @@ TEST(GamingTileDescs, ChoosingATingDiscardShadesThroughTheSeatStatus) {
     EXPECT_EQ(shaded(collectTilesGaming(*model, -1, true, 0)), 16u);
     EXPECT_EQ(withValue(collectTilesGaming(*model, -1, true, 0), 0, 44).flag, 0);
     EXPECT_EQ(shaded(collectTilesGaming(*model, -1, false, 0)), 0u);
+}
+
+// A die the server reports off its faces counts as the nearest face.
+TEST(GamingTileDescs, TheWallStartsWhereTheDiceClampedToTheirFacesSay) {
+    DealSpec off = standardRound();
+    off.dice[0] = 0;
+    off.dice[1] = 0;
+    off.dice[2] = 0;
+    off.dice[3] = 9;
+    DealSpec faces = off;
+    faces.dice[0] = 1;
+    faces.dice[1] = 1;
+    faces.dice[2] = 1;
+    faces.dice[3] = 6;
+    const TileDescSet clamped = collectTilesGaming(*modelOf(off), -1, false, 0);
+    const TileDescSet expected = collectTilesGaming(*modelOf(faces), -1, false, 0);
+    ASSERT_EQ(clamped.size(), expected.size());
+    EXPECT_TRUE(std::equal(clamped.begin(), clamped.end(), expected.begin(),
+                           [](const auto& a, const auto& b) { return a.second == b.second; }));
 }
 
 TEST(GamingTileDescs, SeatsWithoutAStatusAreLeftOut) {

@@ -7,9 +7,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/GameClient.h"
-#include "windows/controls/ButtonBitmaps.h"
+#include "windows/controls/ButtonPairs.h"
 #include "windows/controls/PanelPainting.h"
 #include "windows/controls/PlainControls.h"
+#include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/RightAreaLayout.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -75,8 +76,8 @@ void QXChatPanel::setLayout(RightAreaLayout* layout) {
 }
 
 void QXChatPanel::createControls() {
-    openButton_ = findLayoutButton(*this, "ID_CHAT_TITLE_OPEN");
-    closeButton_ = findLayoutButton(*this, "ID_CHAT_TITLE_CLOSE");
+    openButton_ = findBitmapButton(this, "ID_CHAT_TITLE_OPEN");
+    closeButton_ = findBitmapButton(this, "ID_CHAT_TITLE_CLOSE");
     layoutCombo_ = wxDynamicCast(FindWindow(wxXmlResource::GetXRCID("ID_MJ_CHAT_INPUT_COMBOX")), wxComboBox);
     showIfThere(layoutCombo_, false);
     if (const wxBitmap* strip = loadHostBitmap("mahjongchat.bmp", 1)) {

@@ -1,8 +1,8 @@
 #include "windows/controls/PanelPainting.h"
 
-#include <wx/bmpbuttn.h>
 #include <wx/dcclient.h>
-#include <wx/xrc/xmlres.h>
+#include <wx/event.h>
+#include <wx/window.h>
 
 void paintOnErase(wxEraseEvent& event, wxWindow& window, const std::function<void(wxDC&)>& paint) {
     if (wxDC* dc = event.GetDC()) {
@@ -11,10 +11,6 @@ void paintOnErase(wxEraseEvent& event, wxWindow& window, const std::function<voi
     }
     wxClientDC dc(&window);
     paint(dc);
-}
-
-wxBitmapButton* findLayoutButton(wxWindow& parent, const char* layoutId) {
-    return wxDynamicCast(parent.FindWindow(wxXmlResource::GetXRCID(layoutId)), wxBitmapButton);
 }
 
 void showIfThere(wxWindow* window, bool show) {

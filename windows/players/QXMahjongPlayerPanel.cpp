@@ -5,9 +5,10 @@
 #include <wx/xrc/xmlres.h>
 
 #include "model/SessionInfo.h"
-#include "windows/controls/ButtonBitmaps.h"
+#include "windows/controls/ButtonPairs.h"
 #include "windows/controls/PanelPainting.h"
 #include "windows/controls/PlainControls.h"
+#include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/RightAreaLayout.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -46,8 +47,8 @@ void QXMahjongPlayerPanel::setLayout(RightAreaLayout* layout) {
 }
 
 void QXMahjongPlayerPanel::createControls() {
-    openButton_ = findLayoutButton(*this, "ID_MAHJONG_PLAYER_OPEN");
-    closeButton_ = findLayoutButton(*this, "ID_MAHJONG_PLAYER_CLOSE");
+    openButton_ = findBitmapButton(this, "ID_MAHJONG_PLAYER_OPEN");
+    closeButton_ = findBitmapButton(this, "ID_MAHJONG_PLAYER_CLOSE");
     if (const wxBitmap* strip = loadHostBitmap("generalplay.bmp", 1)) {
         setButtonPairBitmaps(strip, closeButton_, openButton_);
         showInstead(closeButton_, openButton_);

@@ -14,9 +14,10 @@
 #include "vtl/LobbyInfo.h"
 #include "vtl/UserInfo.h"
 #include "windows/DialogFactory.h"
-#include "windows/controls/ButtonBitmaps.h"
+#include "windows/controls/ButtonPairs.h"
 #include "windows/controls/PanelPainting.h"
 #include "windows/controls/PlainControls.h"
+#include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/RightAreaLayout.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -163,9 +164,9 @@ void QXZorvRankPanel::setLayout(RightAreaLayout* layout) {
 }
 
 void QXZorvRankPanel::createControls() {
-    openButton_ = findLayoutButton(*this, "ID_ZORVRANK_OPEN");
-    closeButton_ = findLayoutButton(*this, "ID_ZORVRANK_CLOSE");
-    finalButton_ = findLayoutButton(*this, "ID_ZORVRANK_FINAL");
+    openButton_ = findBitmapButton(this, "ID_ZORVRANK_OPEN");
+    closeButton_ = findBitmapButton(this, "ID_ZORVRANK_CLOSE");
+    finalButton_ = findBitmapButton(this, "ID_ZORVRANK_FINAL");
     finalTable_ = nullptr;
     finalWindow_ = nullptr;
     SetBackgroundColour(kPanelColour);

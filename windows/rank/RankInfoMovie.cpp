@@ -163,13 +163,9 @@ void RankInfoMovie::makeQuitFlagView() {
 void RankInfoMovie::releaseQuitFlagView() {
     RankInfoQuitFlagView* view = quitFlagView_.get();
     quitFlagView_ = nullptr;
-    if (!view) return;
+    if (!view) return;  // deleted already, with the rest of the client's views
     view->clearOwner();
-    vtl::Model* model = view->getModel();
-    // Off its client already: the client's views were all taken off at once,
-    // and whoever did so deletes them.
-    if (!model) return;
-    model->removeView(view);
+    if (vtl::Model* client = view->getModel()) client->removeView(view);
     delete view;
 }
 

@@ -51,11 +51,10 @@ private:
 };
 
 // The game client, for the quit flag of a zhantuan ring game. It is one of
-// the client's views, so it is not owned by the controller: when its table
-// window goes the controller clears the link (later updates are ignored)
-// and, while the client still holds it, takes it off the client and
-// deletes it. When the client's views were all taken off at once, whoever
-// took them off deletes them, this one with them.
+// the client's views: when its table window goes the controller takes it
+// off the client and deletes it, unless it went already with the rest of
+// the client's views (the game manager holds those weakly while it deletes
+// them, so that none is deleted twice).
 class RankInfoQuitFlagView : public vtl::View {
 public:
     explicit RankInfoQuitFlagView(RankInfoMovie& owner) : owner_(&owner) {}

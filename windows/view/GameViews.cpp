@@ -4,6 +4,7 @@
 #include "vtl/ActiveSession.h"
 #include "windows/view/ObserverViews.h"
 #include "windows/view/PlayerViews.h"
+#include "windows/view/TourPlayerView.h"
 
 namespace {
 

@@ -33,5 +33,13 @@ private:
     int observedSeat_ = 0;
 };
 
-class RingObserverView : public ObserverView {};
-class TourObserverView : public ObserverView {};
+// Each tells why the session ended; the tournament's observer also shows its
+// table window in every state outside the ones before a table.
+class RingObserverView : public ObserverView {
+public:
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
+};
+class TourObserverView : public ObserverView {
+public:
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
+};

@@ -3,8 +3,6 @@
 
 #include "windows/view/GameClientView.h"
 
-class wxWindow;
-
 // The views of the user's own seat: the seat shown as the user's is the
 // user's seat in the session record, and the chat lines that switch the
 // automatic play are commands.
@@ -24,16 +22,6 @@ protected:
 class RingPlayerView : public PlayerView {
 public:
     void onSyncUpdate(uint32_t flags, void* data, vtl::View* source) override;
-};
-
-// A seat in a tournament.
-class TourPlayerView : public PlayerView {
-public:
-    // The tournament result window once the user's tournament is over; a
-    // child of the table window, which destroys it.
-    wxWindow* getTourResultFrame() const { return tourResultFrame_; }
-    void setTourResultFrame(wxWindow* frame) { tourResultFrame_ = frame; }
-
-private:
-    wxWindow* tourResultFrame_ = nullptr;
+    // Why the session ended, or why joining the waiting list failed.
+    void onStateChanged(int32_t currentId, int32_t previousId) override;
 };

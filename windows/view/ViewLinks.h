@@ -21,6 +21,8 @@ public:
     virtual void updateCaption() = 0;
     // The "infos" document of rebuy and add-on entries for the title movie.
     virtual void addInfo(const std::wstring& infos) = 0;
+    // A tournament information line of the title movie, with its number.
+    virtual void showInfo(const std::wstring& text, int number) = 0;
 };
 
 // The system buttons.
@@ -41,9 +43,9 @@ public:
     // lobby's ranking models; it follows them again when it is restored.
     virtual void detachViews() = 0;
     virtual void attachViews() = 0;
-    // Shows or hides the tournament's final table window (made on the first
-    // show); a panel without a tournament ignores it.
-    virtual void showFinalTable(bool /*show*/) {}
+    // Shows the final table window of the panel's tournament (made on its
+    // first show) or hides it.
+    virtual void showFinalTable(bool show) = 0;
 };
 
 // The rank-info movie beside the table, where every line for the user goes.
@@ -56,7 +58,6 @@ public:
     virtual void setPlayerItems() = 0;
     // "setGameInfo" with the three values.
     virtual void setGameInfo(int first, int second, int third) = 0;
-    // Follows another tournament (its id; -1 for none); a target without a
-    // ranking ignores it.
-    virtual void setTournament(int /*tourId*/) {}
+    // Follows the ranking of that tournament from now on.
+    virtual void setTournament(int tourId) = 0;
 };

@@ -11,6 +11,10 @@
 #include "session/ring/RingActions.h"
 #include "session/tournament/TourInfoListAction.h"
 
+// A view of a client, as the windows' views are; its class name is what the
+// watch tells.
+class ClientWatchTestView : public vtl::View {};
+
 namespace {
 
 struct Described {
@@ -100,6 +104,44 @@ TEST_F(WatchedRing, AClientThatGoesTakesItsWatchAlong) {
     again.setClientAction(new TimeoutAction(1));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].line, "client action: Timeout , autoretry =1");
+}
+
+std::vector<Told> liveViews() {
+    std::vector<Told> all, views;
+    mahjong_tell_live_views(&keep, &all);
+    for (const Told& t : all)
+        if (t.line == "view not deleted: ClientWatchTestView") views.push_back(t);
+    return views;
+}
+
+TEST_F(WatchedRing, TellsEveryViewSeenThatStillExistsWithItsSession) {
+    GameClient& client = managed();
+    auto* attached = new ClientWatchTestView;
+    auto* detached = new ClientWatchTestView;
+    client.addView(attached);
+    client.addView(detached);
+    watchClients(&keep, &told);
+    ASSERT_EQ(liveViews().size(), 2u);
+    EXPECT_EQ(liveViews()[0].session, session.get());
+
+    // A view taken off its client but never deleted is still told.
+    client.removeView(detached);
+    EXPECT_EQ(liveViews().size(), 2u);
+    delete detached;
+    EXPECT_EQ(liveViews().size(), 1u);
+
+    GameManager::destroy();  // deletes the client with its views
+    EXPECT_TRUE(liveViews().empty());
+}
+
+TEST_F(WatchedRing, AViewIsNotedOnlyWhileTheWatchRuns) {
+    GameClient& client = managed();
+    client.addView(new ClientWatchTestView);
+    EXPECT_TRUE(liveViews().empty());  // never watched
+    watchClients(&keep, &told);
+    EXPECT_EQ(liveViews().size(), 1u);
+    watchClients(nullptr, nullptr);  // stopping forgets what was noted
+    EXPECT_TRUE(liveViews().empty());
 }
 
 class WatchedTour : public TourFixture {

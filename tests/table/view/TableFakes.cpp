@@ -3,13 +3,29 @@
 #include <wx/cursor.h>
 #include <wx/event.h>
 
+#include "table/script/Script.h"
 #include "vtl/Host.h"
 
 namespace tabletest {
 
 namespace {
-// Stands for a running script: the table only asks whether there is one.
-char g_runningScript;
+
+// Stands for a running script: a script of no kind, with no steps, so that
+// whatever asks the table's script more than whether there is one gets a
+// real answer.
+class IdleScript : public Script {
+public:
+    IdleScript() : Script(nullptr, 0) {}
+
+protected:
+    void build(Timeline&) override {}
+};
+
+Script* runningScript() {
+    static IdleScript script;
+    return &script;
+}
+
 }  // namespace
 
 FakeGameView::~FakeGameView() { show(nullptr); }
@@ -34,7 +50,7 @@ void FakeGameView::onTableSetCursor(wxSetCursorEvent& event) {
 }
 
 void FakeGameView::runScript(bool running) {
-    script = running ? reinterpret_cast<Script*>(&g_runningScript) : nullptr;
+    script = running ? runningScript() : nullptr;
 }
 
 FakeTableWindow::FakeTableWindow(bool withMovies) {

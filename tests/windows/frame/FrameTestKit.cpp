@@ -24,12 +24,12 @@ void loadLayouts() {
     setResourceWaitSleeper(nullptr);
 }
 
-TableWindowFixture::TableWindowFixture(int32_t kind, int32_t state) {
+TableWindowFixture::TableWindowFixture(int32_t kind, int32_t state, const ClientMaker& make) {
     setResourceWaitSleeper([](int) {});
     host.folders.setFolder("mahjong", windowstest::builtResources());
     session = fakes::makeSession(kind, state);
     const std::vector<int32_t> states = {0, 1, 16, 18, 20, 33, 49};
-    client = new fakes::TestClient(nullptr, session.get(), states);
+    client = make ? make(session.get()) : SafePtr<GameClient>(new fakes::TestClient(nullptr, session.get(), states));
     client->changeState(state);
     view = new TestView;
     client->addView(view);

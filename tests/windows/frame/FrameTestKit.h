@@ -3,6 +3,7 @@
 // a client of any kind and state with a graphical view on it, a ting option
 // window the view makes through a dialog factory, and a ranking panel link
 // that counts its calls.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,15 +52,21 @@ public:
     wxWindow* getPanelWindow() override { return nullptr; }
     void detachViews() override { ++detached; }
     void attachViews() override { ++attached; }
+    void showFinalTable(bool show) override { finalTables.push_back(show); }
     int detached = 0;
     int attached = 0;
+    std::vector<bool> finalTables;
 };
 
 // The host with the built resources as the "mahjong" folder, a client of
 // the kind in the state, and a view on it; everything goes at the end.
 class TableWindowFixture {
 public:
-    TableWindowFixture(int32_t kind, int32_t state);
+    // Makes the client of a session once the host is there; by default a
+    // test client with the states 0, 1, 16, 18, 20, 33 and 49.
+    using ClientMaker = std::function<SafePtr<GameClient>(vtl::ActiveSession*)>;
+
+    TableWindowFixture(int32_t kind, int32_t state, const ClientMaker& make = ClientMaker());
     ~TableWindowFixture();
     TableWindowFixture(const TableWindowFixture&) = delete;
     TableWindowFixture& operator=(const TableWindowFixture&) = delete;
@@ -80,7 +87,7 @@ private:
 public:
     windowstest::WindowsHost host;
     SafePtr<vtl::ActiveSession> session;
-    SafePtr<fakes::TestClient> client;
+    SafePtr<GameClient> client;
     TestView* view = nullptr;
 
 private:

@@ -89,6 +89,7 @@ public:
     vtl::IFlashContainer* getContainer() override { return movie_; }
     void setPlayerItems() override {}
     void setGameInfo(int, int, int) override {}
+    void setTournament(int) override {}
 
 private:
     vtl::IFlashContainer* movie_;

@@ -149,6 +149,46 @@ TEST_F(LevelTablesTest, AnUnparsableModuleFileAddsNothingAndDropsNothing) {
     EXPECT_EQ(LevelTable::instance().getLevelName(3), L"Second three");
 }
 
+// Files no level table looks like, each refused by the bounded reader before
+// a tree is built.
+std::string deepLevels() {
+    std::string nested;
+    for (int i = 0; i < 40; ++i) nested += "<a>";
+    for (int i = 0; i < 40; ++i) nested += "</a>";
+    return "<Levels><Level LevelID=\"3\" LevelName=\"Deep\"/>" + nested + "</Levels>";
+}
+
+std::string hugeLevels() {
+    std::string levels = "<Levels>";
+    for (int i = 0; levels.size() < 300 * 1024; ++i)
+        levels += "<Level LevelID=\"" + std::to_string(i) + "\" LevelName=\"Huge\"/>";
+    return levels + "</Levels>";
+}
+
+TEST_F(LevelTablesTest, FilesBeyondALevelTablesBoundsAreRefusedWithALogLine) {
+    struct Case {
+        const char* what;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"nested far too deep", deepLevels()},
+        {"far too large", hugeLevels()},
+        {"with a document type", "<!DOCTYPE Levels><Levels><Level LevelID=\"3\" LevelName=\"Typed\"/></Levels>"},
+    };
+    for (const Case& c : cases) {
+        LevelTable::instance().clear();
+        ASSERT_TRUE(LevelTable::instance().loadFile(awkwardFile()));
+        const std::wstring path = vtl::toUnicode(folder.write("refused.xml", c.content));
+        vtl::LogCapture log(7);
+        EXPECT_FALSE(LevelTable::instance().loadFile(path)) << c.what;
+        EXPECT_EQ(LevelTable::instance().getLevelName(3), L"Second three") << c.what;
+        ZorvLevelTable lobby(path);
+        EXPECT_EQ(lobby.getName(L"3"), L"") << c.what;
+        EXPECT_TRUE(log.contains("Cannot read the XML file")) << c.what << ": " << log.text();
+    }
+    EXPECT_EQ(host.ui.boxes.size(), 3u) << "the lobby's table shows its box each time";
+}
+
 TEST_F(LevelTablesTest, ShippedCopiesNameEveryLevelInBothFolders) {
     const std::string built = windowstest::builtResources();
     ASSERT_TRUE(LevelTable::instance().loadFile(vtl::toUnicode(built + "/ZorvLevel.xml")));

@@ -13,7 +13,7 @@
 #include "ColumnWindow.h"
 #include "session/core/StateIds.h"
 #include "windows/chat/QXChatPanel.h"
-#include "windows/controls/ButtonBitmaps.h"
+#include "windows/controls/ButtonPairs.h"
 #include "windows/controls/PlainControls.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/players/QXMahjongPlayerPanel.h"
@@ -134,9 +134,6 @@ TEST(ButtonStrips, APairOfButtonsTakesTwoPartsEach) {
     EXPECT_EQ(first->GetBitmapCurrent().ConvertToImage().GetRed(0, 0), 25);
     EXPECT_EQ(second->GetBitmapLabel().ConvertToImage().GetRed(0, 0), 50);
     EXPECT_EQ(second->GetBitmapCurrent().ConvertToImage().GetRed(24, 0), 99);
-    setButtonBitmaps(&strip, first, 4);
-    EXPECT_EQ(first->GetBitmapPressed().ConvertToImage().GetRed(0, 0), 50);
-    EXPECT_EQ(first->GetBitmapDisabled().ConvertToImage().GetRed(0, 0), 75);
     frame->Destroy();
     ColumnWindow::settle();
 }

@@ -220,15 +220,19 @@ TEST_F(RankInfoMovieTest, TheQuitFlagReadsTheSessionAndWhetherItCanChange) {
 }
 
 TEST_F(RankInfoMovieTest, TheQuitFlagViewLeavesTheClientWithTheMovieOnce) {
-    open(ActiveSession::RingSeat);
-    setGameType(1, 2);
-    makeMovie();
-    wxWeakRef<RankInfoQuitFlagView> quit(movie->getQuitFlagView());
-    ASSERT_TRUE(quit);
-    EXPECT_TRUE(host->client->hasView(quit.get()));
-    movie.reset();
-    EXPECT_FALSE(quit) << "deleted with its table window's movie";
-    EXPECT_EQ(host->client->getViews(), (std::vector<vtl::View*>{host->view.get()}));
+    for (bool clientLetGoFirst : {false, true}) {
+        open(ActiveSession::RingSeat);
+        setGameType(1, 2);
+        makeMovie();
+        wxWeakRef<RankInfoQuitFlagView> quit(movie->getQuitFlagView());
+        ASSERT_TRUE(quit);
+        EXPECT_TRUE(host->client->hasView(quit.get()));
+        if (clientLetGoFirst) host->client->removeAllViews();
+        movie.reset();
+        EXPECT_FALSE(quit) << "deleted with its table window's movie";
+        EXPECT_EQ(host->client->getViews().size(), clientLetGoFirst ? 0u : 1u) << "only the seat's view";
+        TearDown();
+    }
 }
 
 // The table window goes with its view; here the view owns the movie.

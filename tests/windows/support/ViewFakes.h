@@ -37,10 +37,12 @@ public:
     void setGameInfo(int first, int second, int third) override {
         gameInfos.push_back({first, second, third});
     }
+    void setTournament(int tourId) override { tournaments.push_back(tourId); }
 
     vtl::FlashStandIn movie;
     int playerItems = 0;
     std::vector<std::vector<int>> gameInfos;
+    std::vector<int> tournaments;  // setTournament's, in order
 };
 
 // A panel whose window may be absent (headless) or a real one.
@@ -57,9 +59,11 @@ public:
     wxWindow* getPanelWindow() override { return window; }
     void updateCaption() override { ++captions; }
     void addInfo(const std::wstring& infos) override { this->infos.push_back(infos); }
+    void showInfo(const std::wstring& text, int number) override { lines.push_back({text, number}); }
     wxWindow* window = nullptr;
     int captions = 0;
     std::vector<std::wstring> infos;
+    std::vector<std::pair<std::wstring, int>> lines;  // showInfo's, in order
 };
 
 class FakeRankPanel : public RankPanelLink {
@@ -67,8 +71,10 @@ public:
     wxWindow* getPanelWindow() override { return window; }
     void detachViews() override { following = false; }
     void attachViews() override { following = true; }
+    void showFinalTable(bool show) override { finalTables.push_back(show); }
     wxWindow* window = nullptr;
     bool following = true;
+    std::vector<bool> finalTables;  // showFinalTable's, in order
 };
 
 // Makes plain frames for the buy-in and ting option windows (with a

@@ -18,6 +18,7 @@
 #include "vtl/Log.h"
 #include "windows/view/ObserverViews.h"
 #include "windows/view/PlayerViews.h"
+#include "windows/view/TourPlayerView.h"
 
 namespace windowstest {
 

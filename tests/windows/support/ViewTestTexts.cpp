@@ -7,13 +7,17 @@
 
 namespace windowstest {
 
-std::string viewTestStrings() {
+std::string plainTestStrings(std::initializer_list<std::pair<int, int>> ranges) {
     std::string table;
-    const int plain[][2] = {{1, 3}, {150, 163}, {170, 170}, {173, 174}, {190, 209}, {213, 213},
-                            {300, 318}, {708, 711}};
-    for (const auto& range : plain)
-        for (int id = range[0]; id <= range[1]; ++id)
+    for (const auto& range : ranges)
+        for (int id = range.first; id <= range.second; ++id)
             table += std::to_string(id) + "\tT" + std::to_string(id) + "\n";
+    return table;
+}
+
+std::string viewTestStrings() {
+    std::string table = plainTestStrings({{1, 3}, {150, 163}, {170, 170}, {173, 174}, {190, 209},
+                                          {213, 213}, {300, 318}, {708, 711}});
     table += "164\t try %1\n";
     table += "171\t%1@%2\n";
     table += "210\tbase %1 round %2\n";

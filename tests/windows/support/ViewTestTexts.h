@@ -3,8 +3,10 @@
 // and the composer use, with the placeholders kept, so that a test reads
 // which texts were put together; and the info manager without the network
 // information (or other infos), to see what depends on them.
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "WindowsTestHost.h"
 #include "vtl/InfoManager.h"
@@ -13,6 +15,8 @@ namespace windowstest {
 
 // "T<id>" for the plain ids; the texts with placeholders as written here.
 std::string viewTestStrings();
+// "<id>\tT<id>" lines for every id of the ranges, both ends included.
+std::string plainTestStrings(std::initializer_list<std::pair<int, int>> ranges);
 
 // A module folder "mahjong" with viewTestStrings(), installed on the host;
 // or, given a folder, that folder instead.

@@ -2,6 +2,7 @@
 // manager's clients and deleted with them, the observer following its seat,
 // the chat commands, the box answers, and the states whose windows stay
 // hidden.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -97,11 +98,17 @@ TEST_F(ManagedViewsTest, EachKindGetsItsViewAndLosesItWithItsClient) {
         EXPECT_TRUE(c.is(client->getViews()[0])) << c.session->getKind();
     }
     EXPECT_EQ(4u, count("Attached to gameclient "));
-    // The ring seat in its buy-in asked for the buy-in window and nothing else.
-    ASSERT_EQ(1u, dialogs.made.size());
-    EXPECT_EQ("ring buy-in", dialogs.made[0].what);
-    EXPECT_EQ(nullptr, dialogs.made[0].parent);
-    EXPECT_EQ(wxSize(420, 320), dialogs.made[0].size);
+    // The two seats in their buy-in asked for their buy-in windows and
+    // nothing else.
+    std::map<std::string, wxSize> asked;
+    for (const auto& made : dialogs.made) {
+        EXPECT_EQ(nullptr, made.parent) << made.what;
+        asked[made.what] = made.size;
+    }
+    EXPECT_EQ(2u, dialogs.made.size());
+    EXPECT_EQ((std::map<std::string, wxSize>{{"ring buy-in", wxSize(420, 320)},
+                                             {"tournament buy-in", wxSize(420, 470)}}),
+              asked);
 
     log.clear();
     setSessions({});

@@ -1,34 +1,15 @@
-#include "windows/controls/ButtonBitmaps.h"
+#include "windows/controls/ButtonPairs.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/bitmap.h>
-
-namespace {
-
-const wxColour kMaskColour(255, 0, 255);
-
-}  // namespace
 
 wxBitmap stripPart(const wxBitmap& strip, int parts, int index) {
     if (!strip.IsOk() || parts <= 0 || index < 0) return wxBitmap();
     const int width = strip.GetWidth() / parts;
     if (width <= 0 || (index + 1) * width > strip.GetWidth()) return wxBitmap();
     wxBitmap part = strip.GetSubBitmap(wxRect(index * width, 0, width, strip.GetHeight()));
-    if (part.IsOk()) part.SetMask(new wxMask(part, kMaskColour));
+    if (part.IsOk()) part.SetMask(new wxMask(part, wxColour(255, 0, 255)));
     return part;
-}
-
-void setButtonBitmaps(const wxBitmap* strip, wxBitmapButton* button, int parts) {
-    if (!strip || !button || parts <= 0) return;
-    const wxBitmap normal = stripPart(*strip, parts, 0);
-    if (!normal.IsOk()) return;
-    button->SetBitmapLabel(normal);
-    const wxBitmap hover = stripPart(*strip, parts, 1);
-    const wxBitmap pressed = stripPart(*strip, parts, 2);
-    const wxBitmap disabled = stripPart(*strip, parts, 3);
-    if (hover.IsOk()) button->SetBitmapCurrent(hover);
-    if (pressed.IsOk()) button->SetBitmapPressed(pressed);
-    if (disabled.IsOk()) button->SetBitmapDisabled(disabled);
 }
 
 void setButtonPairBitmaps(const wxBitmap* strip, wxBitmapButton* first, wxBitmapButton* second) {

@@ -1,0 +1,85 @@
+#pragma once
+// A mid-game table as the user sees it: a ring seat's client in play on the
+// session tests' fake host, the table's built art, and a table window shown
+// in a frame of its own. The table is drawn from one of two round models
+// decoded from the same game's messages: the round up to a draw, and the
+// same round one discard later.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/frame.h>
+
+#include "FakeHost.h"
+#include "TableFakes.h"
+#include "TableTestHelpers.h"
+#include "model/GameModel.h"
+#include "session/ring/RingGameClient.h"
+#include "table/art/MahjongResource.h"
+#include "table/widgets/WidgetArt.h"
+#include "table/window/tblTable.h"
+#include "vtl/Clock.h"
+#include "vtl/Message.h"
+
+// The server's messages of one round: the deal, then eight turns of every
+// seat, the last seat's draw; `discard` is the discard that follows it.
+struct MidGameRound {
+    std::vector<vtl::MessagePtr> messages;
+    vtl::MessagePtr discard;
+
+    static MidGameRound make();
+    // The round model after the messages (and the discard, when asked);
+    // null when a message would not apply.
+    SafePtr<GameModel> model(bool withDiscard) const;
+};
+
+// The table's view: it shows the chosen round model of the client in play,
+// or nothing at all while the table is cleared.
+class BenchTableView : public tabletest::FakeGameView {
+public:
+    GameClient* getGameClient() override { return cleared ? nullptr : FakeGameView::getGameClient(); }
+    GameModel* getGameModel() override { return cleared ? nullptr : model; }
+
+    GameModel* model = nullptr;
+    bool cleared = false;
+};
+
+class TableBench {
+public:
+    TableBench();
+    ~TableBench();
+    TableBench(const TableBench&) = delete;
+    TableBench& operator=(const TableBench&) = delete;
+
+    // False, with the reason, when the table could not be set up.
+    bool ready(std::string& reason) const;
+
+    // One frame presented on the shown window: rebuilt from the client when
+    // dirty, then composed, put on the window, and waited for until the
+    // display has it.
+    void present(bool dirty);
+    // The table shows the round after the draw, or one discard later.
+    void showRound(bool afterDiscard, uint32_t flags);
+    // The table shows nothing (every object hidden) in the next frame.
+    void clear();
+
+    size_t shownObjects() const;
+    // The pictures and texts the renderer drew in the last frame.
+    int lastDrawn() const;
+
+private:
+    fakes::FakeHost host_;
+    tabletest::ScopedResourceManager files_;
+    vtl::ManualClock clock_;
+    std::unique_ptr<MahjongResource> art_;
+    std::unique_ptr<ScopedWidgetArt> useArt_;
+    SafePtr<vtl::ActiveSession> session_;
+    SafePtr<RingGameClient> client_;
+    MidGameRound round_;
+    SafePtr<GameModel> beforeDiscard_;
+    SafePtr<GameModel> afterDiscard_;
+    BenchTableView view_;
+    wxFrame* frame_ = nullptr;
+    tblTable* table_ = nullptr;
+    std::string problem_;
+};

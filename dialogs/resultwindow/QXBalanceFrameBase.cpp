@@ -1,0 +1,89 @@
+#include "dialogs/resultwindow/QXBalanceFrameBase.h"
+
+#include "dialogs/common/ParentWindows.h"
+#include "dialogs/resultwindow/ResultTitle.h"
+#include "table/sound/SoundContext.h"
+#include "vtl/SoundService.h"
+
+wxBEGIN_EVENT_TABLE(QXBalanceFrameBase, wxFrame)
+    EVT_LEFT_DOWN(QXBalanceFrameBase::OnLeftDown)
+    EVT_LEFT_UP(QXBalanceFrameBase::OnLeftUp)
+    EVT_MOTION(QXBalanceFrameBase::OnMotion)
+    EVT_MOUSE_CAPTURE_LOST(QXBalanceFrameBase::OnCaptureLost)
+    EVT_CLOSE(QXBalanceFrameBase::OnClose)
+    EVT_ACTIVATE(QXBalanceFrameBase::OnActivate)
+    EVT_SHOW(QXBalanceFrameBase::OnShow)
+wxEND_EVENT_TABLE()
+
+QXBalanceFrameBase::QXBalanceFrameBase(GameOverRecord* gameOver)
+    : gameOver_(gameOver), showTimer_({}, kShowTimerId) {
+    showTimer_.setHandler([this](vtl::Timer&) { OnTimer(); });
+}
+
+QXBalanceFrameBase::~QXBalanceFrameBase() {
+    showTimer_.stop();
+    if (HasCapture()) ReleaseMouse();
+}
+
+bool QXBalanceFrameBase::Destroy() {
+    // A frame on its way out is not shown any more.
+    showTimer_.stop();
+    return wxFrame::Destroy();
+}
+
+void QXBalanceFrameBase::startShowTimer(int seconds) {
+    if (timerStarted_) return;
+    timerStarted_ = true;
+    showTimer_.start(seconds * 1000, true);
+}
+
+void QXBalanceFrameBase::OnTimer() {
+    beforeShowing();
+    wxWindow* parent = GetParent();
+    if (parent && parentWindows().isMinimised(*parent)) parentWindows().restore(*parent);
+    Show();
+}
+
+void QXBalanceFrameBase::OnShow(wxShowEvent& event) {
+    event.Skip();
+    if (!event.IsShown()) return;
+    SetTitle(resultWindowTitle(gameOver_.get()));
+    if (wxWindow* parent = GetParent()) Move(parent->GetPosition() + parentOffset());
+}
+
+void QXBalanceFrameBase::OnLeftDown(wxMouseEvent& event) {
+    if (!dragStrip().Contains(event.GetPosition())) return;
+    if (!HasCapture()) CaptureMouse();
+    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
+}
+
+void QXBalanceFrameBase::OnLeftUp(wxMouseEvent&) {
+    if (HasCapture()) ReleaseMouse();
+}
+
+void QXBalanceFrameBase::OnMotion(wxMouseEvent& event) {
+    // Only a drag that began in the strip holds the capture.
+    if (event.Dragging() && event.LeftIsDown() && HasCapture())
+        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
+}
+
+void QXBalanceFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
+
+void QXBalanceFrameBase::OnClose(wxCloseEvent& event) {
+    if (HasCapture()) ReleaseMouse();
+    if (canUserClose() || !event.CanVeto()) {
+        Destroy();
+        return;
+    }
+    event.Veto();
+}
+
+void QXBalanceFrameBase::OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    vtl::SoundService* sound = getSoundService(1);
+    if (!sound) return;
+    if (event.GetActive())
+        sound->onOwnerActivated(this);
+    else
+        sound->onOwnerDeactivated(this);
+}

@@ -1,0 +1,18 @@
+#include "dialogs/tourresult/TourResultWindows.h"
+
+#include "dialogs/tourresult/QXTourResultFrame.h"
+
+namespace {
+
+TourResultWindows g_tourResultWindows;
+const DialogFactoryRegistration g_registration(&g_tourResultWindows);
+
+}  // namespace
+
+wxWindow* TourResultWindows::createTourResultFrame(GameClientView& view, wxWindow* parent, int id,
+                                                   const wxString& title, const wxPoint& position,
+                                                   const wxSize& size, long style) {
+    auto* frame = new QXTourResultFrame(&view, parent, id, title, position, size, style);
+    frame->attachPanel();
+    return frame;
+}
