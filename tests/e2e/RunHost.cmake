@@ -2,7 +2,8 @@
 #   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code> [-DEXPECT=<regex>] [-DFORBID=<regex>]
 #         [-DLOGDIR=<dir>] [-DRUNS=<n>] [-DGAMELOGS="file=expected|..."] [-DMARK=<file>]
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
-#         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_FORBID=<regex>] -P RunHost.cmake
+#         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_EXPECT=<regex>]
+#         [-DHOSTLOG_FORBID=<regex>] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -17,6 +18,8 @@
 # GAMELOG_EXPECT / GAMELOG_FORBID: must match / must not match every game log
 #   in LOGDIR/games (of which there must be one at least).
 # WORKDIR: the folder the host runs in; it is emptied before the first run.
+# HOSTLOG_EXPECT: must match LOGDIR/host.log, the module's log, after the last
+#   run (the calls the movies' containers were given are recorded there).
 # HOSTLOG_FORBID: must not match LOGDIR/host.log, the module's log, after the
 #   last run (a text that must never be written there, such as a secret).
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
@@ -161,12 +164,15 @@ if(DEFINED PNGS)
   endforeach()
 endif()
 
-if(DEFINED HOSTLOG_FORBID)
+if(DEFINED HOSTLOG_EXPECT OR DEFINED HOSTLOG_FORBID)
   if(NOT EXISTS "${LOGDIR}/host.log")
     fail("no host log ${LOGDIR}/host.log")
   endif()
   file(READ "${LOGDIR}/host.log" host_log)
-  if(host_log MATCHES "${HOSTLOG_FORBID}")
+  if(DEFINED HOSTLOG_EXPECT AND NOT host_log MATCHES "${HOSTLOG_EXPECT}")
+    fail("host.log does not match '${HOSTLOG_EXPECT}'")
+  endif()
+  if(DEFINED HOSTLOG_FORBID AND host_log MATCHES "${HOSTLOG_FORBID}")
     fail("host.log matches '${HOSTLOG_FORBID}'")
   endif()
 endif()
