@@ -197,16 +197,7 @@ void QXMahjongTitlePanel::OnMouse(wxMouseEvent& event) {
     wxPostEvent(table->GetEventHandler(), copy);
 }
 
-void QXMahjongTitlePanel::OnSetting(wxCommandEvent&) {
-    vtl::ConfigInfo* config = hostConfigInfo();
-    if (!config || !config->getBool("ET", false)) return;
-    TrackingSwitch* tracking = getTrackingSwitch();
-    if (!tracking) return;
-    if (tracking->isRunning())
-        tracking->stop();
-    else
-        tracking->start();
-}
+void QXMahjongTitlePanel::OnSetting(wxCommandEvent&) { pressTrackingButton(); }
 
 void QXMahjongTitlePanel::OnHelp(wxCommandEvent&) {
     if (vtl::GlobalUI* ui = hostGlobalUI()) ui->openPage(L"HelpFAQ");
