@@ -28,7 +28,7 @@
 #include "vtl/LobbyRequest.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
-#include "windows/frame/TrackingSwitch.h"
+#include "session/core/TrackingSwitch.h"
 
 namespace {
 

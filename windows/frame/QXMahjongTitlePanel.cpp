@@ -21,7 +21,7 @@
 #include "windows/frame/ClosePolicy.h"
 #include "windows/frame/TableCaption.h"
 #include "windows/frame/TableCloseRequest.h"
-#include "windows/frame/TrackingSwitch.h"
+#include "session/core/TrackingSwitch.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/MessageBoxes.h"
 #include "windows/helpers/WindowHelpers.h"

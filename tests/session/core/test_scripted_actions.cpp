@@ -10,7 +10,7 @@
 #include "session/ring/PGS_RingGameRest.h"
 #include "model/MessageTypes.h"
 #include "vtl/LobbyRequest.h"
-#include "windows/frame/TrackingSwitch.h"
+#include "session/core/TrackingSwitch.h"
 
 namespace {
 
