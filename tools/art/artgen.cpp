@@ -1,7 +1,6 @@
 // Draws the table's two image sheets and writes their description.
 //   mahjong_artgen --out DIR --bold-font FILE --narrow-font FILE
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <wx/init.h>
 
 #include "Catalogue.h"
+#include "common/ToolOptions.h"
 #include "SheetPacker.h"
 #include "TextRaster.h"
 
@@ -65,22 +65,18 @@ bool writeSheet(const std::vector<Picture>& pictures, Sheet sheet, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, boldFont, narrowFont;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--bold-font")) boldFont = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--narrow-font")) narrowFont = argv[i + 1];
-    }
-    if (outDir.empty() || boldFont.empty() || narrowFont.empty()) {
-        std::fprintf(stderr, "usage: %s --out DIR --bold-font FILE --narrow-font FILE\n", argv[0]);
+    ToolOptions options;
+    if (!options.read(argc, argv, {{"--out", "DIR"}, {"--bold-font", "FILE"}, {"--narrow-font", "FILE"}}))
         return 2;
-    }
+    const std::string& outDir = options["--out"];
     wxInitializer wx;
     if (!wx.IsOk()) {
         std::fprintf(stderr, "mahjong_artgen: cannot initialise wxWidgets\n");
         return 1;
     }
     wxImage::AddHandler(new wxTIFFHandler);
+    const std::string& boldFont = options["--bold-font"];
+    const std::string& narrowFont = options["--narrow-font"];
     TextRaster text(boldFont, narrowFont);
     if (!text.isOk()) {
         std::fprintf(stderr, "mahjong_artgen: cannot open the fonts %s, %s\n", boldFont.c_str(),

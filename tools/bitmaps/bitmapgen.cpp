@@ -5,7 +5,6 @@
 // are magenta (255, 0, 255), as the windows expect.
 #include <cstdio>
 #include <cctype>
-#include <cstring>
 #include <set>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include <wx/init.h>
 
 #include "BitmapCatalogue.h"
+#include "common/ToolOptions.h"
 
 namespace {
 
@@ -47,23 +47,17 @@ bool write(const WindowBitmap& b, const TextRaster& text, const std::string& out
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, boldFont, narrowFont;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--bold-font")) boldFont = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--narrow-font")) narrowFont = argv[i + 1];
-    }
-    if (outDir.empty() || boldFont.empty() || narrowFont.empty()) {
-        std::fprintf(stderr, "usage: %s --out DIR --bold-font FILE --narrow-font FILE\n", argv[0]);
+    ToolOptions options;
+    if (!options.read(argc, argv, {{"--out", "DIR"}, {"--bold-font", "FILE"}, {"--narrow-font", "FILE"}}))
         return 2;
-    }
+    const std::string& outDir = options["--out"];
     wxInitializer wx;
     if (!wx.IsOk()) {
         std::fprintf(stderr, "mahjong_bitmapgen: cannot initialise wxWidgets\n");
         return 1;
     }
     wxInitAllImageHandlers();
-    TextRaster text(boldFont, narrowFont);
+    TextRaster text(options["--bold-font"], options["--narrow-font"]);
     if (!text.isOk()) {
         std::fprintf(stderr, "mahjong_bitmapgen: cannot load the fonts\n");
         return 1;
