@@ -66,3 +66,10 @@ bool showBalance(GameClientView& view, SessionInfo* session, GameOverRecord* rec
         if (factory->showBalance(view, session, record)) return true;
     return false;
 }
+
+FinalTableWindow* makeFinalTableFrame(wxWindow* parent, int id, const wxString& title,
+                                      const wxPoint& position, const wxSize& size, long style) {
+    return firstMade<FinalTableWindow>([&](DialogFactory& factory) {
+        return factory.createFinalTableFrame(parent, id, title, position, size, style);
+    });
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -17,6 +19,17 @@ public:
     virtual bool getZiMoOnly() const = 0;
     // Both flags back to false.
     virtual void clearFlags() = 0;
+};
+
+// The final table window of a tournament, as the ranking panel keeps it:
+// shown and hidden, never destroyed by the panel (it goes with the table
+// window, its parent).
+class FinalTableWindow {
+public:
+    virtual ~FinalTableWindow() = default;
+    virtual wxWindow* getWindow() = 0;
+    // Follows the lobby's final table of that tournament.
+    virtual void setTournament(int64_t tourId) = 0;
 };
 
 // How the game windows open the windows of the result and registration
@@ -62,6 +75,14 @@ public:
                              GameOverRecord* /*record*/) {
         return false;
     }
+    // The final table window of the ranking panel, a child of the table
+    // window.
+    virtual FinalTableWindow* createFinalTableFrame(wxWindow* /*parent*/, int /*id*/,
+                                                    const wxString& /*title*/,
+                                                    const wxPoint& /*position*/,
+                                                    const wxSize& /*size*/, long /*style*/) {
+        return nullptr;
+    }
 };
 
 // Registered factories are asked latest first, and the first answer wins: a
@@ -97,3 +118,5 @@ TingOptionWindow* makeTingOptionFrame(GameClientView& view, wxWindow* parent, in
 wxWindow* makeTourResultFrame(GameClientView& view, wxWindow* parent, int id, const wxString& title,
                               const wxPoint& position, const wxSize& size, long style);
 bool showBalance(GameClientView& view, SessionInfo* session, GameOverRecord* record);
+FinalTableWindow* makeFinalTableFrame(wxWindow* parent, int id, const wxString& title,
+                                      const wxPoint& position, const wxSize& size, long style);

@@ -1,7 +1,11 @@
 #include "session/core/GameManager.h"
 
+#include <type_traits>  // wx/weakref.h uses it without including it
+
 #include <map>
 #include <vector>
+
+#include <wx/weakref.h>
 
 #include "model/ClientAction.h"
 #include "model/FieldReader.h"
@@ -230,9 +234,15 @@ void GameManager::destroyView(vtl::View* view) {
 
 void GameManager::deleteAllViews(GameClient& client) {
     VTL_LOG(7) << "Delete all views of gameclient " << client.dump();
-    const std::vector<vtl::View*> views = client.getViews();
+    // Held weakly: a view may take another of the client's views with it
+    // (a table window's movie its own view of the client), which is then
+    // not deleted twice.
+    std::vector<wxWeakRef<vtl::View>> views;
+    for (vtl::View* view : client.getViews()) views.emplace_back(view);
     client.removeAllViews();
-    for (vtl::View* view : views) {
+    for (wxWeakRef<vtl::View>& ref : views) {
+        vtl::View* view = ref.get();
+        if (!view) continue;
         VTL_LOG(7) << "Delete view " << objectIdentifier(view) << " of gameclient "
                    << objectIdentifier(&client);
         delete view;

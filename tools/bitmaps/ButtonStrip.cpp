@@ -31,20 +31,27 @@ Colour inkOf(ButtonLook look) {
 }  // namespace
 
 void paintButtonStrip(Canvas& strip, const TextRaster& text, int parts, const ButtonFace& face) {
-    const int w = strip.width() / parts;
+    std::vector<ButtonPart> list;
+    for (int part = 0; part < parts; ++part) list.push_back({lookOfPart(part), face});
+    paintButtonStrip(strip, text, list);
+}
+
+void paintButtonStrip(Canvas& strip, const TextRaster& text, const std::vector<ButtonPart>& parts) {
+    if (parts.empty()) return;
+    const int w = strip.width() / static_cast<int>(parts.size());
     const int h = strip.height();
     strip.fillRect(0, 0, strip.width(), h, maskColour());
     const double radius = h / 5.0;
-    for (int part = 0; part < parts; ++part) {
-        const ButtonLook look = lookOfPart(part);
-        const int x = part * w;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        const ButtonLook look = parts[part].look;
+        const int x = static_cast<int>(part) * w;
         const Colour base = baseOf(look);
         Canvas cell(w, h);
         cell.fillRoundedRect(0, 0, w, h, radius,
                              verticalGradient(0, h, base.lighter(0.2f), base.darker(0.2f)));
         cell.strokeRoundedRect(0, 0, w, h, radius, 1, base.darker(0.45f));
         const double inset = look == ButtonLook::Pressed ? 1 : 0;  // pressed faces sink a little
-        face(cell, text, TextBox{2 + inset, 2 + inset, w - 2 + inset, h - 2 + inset}, inkOf(look));
+        parts[part].face(cell, text, TextBox{2 + inset, 2 + inset, w - 2 + inset, h - 2 + inset}, inkOf(look));
         // Hard edges: a pixel is the button's or the mask's, never a blend
         // that the mask would leave as a pink fringe.
         for (int py = 0; py < h; ++py)
@@ -55,6 +62,11 @@ void paintButtonStrip(Canvas& strip, const TextRaster& text, int parts, const Bu
                 strip.blendPixel(x + px, py, c);
             }
     }
+}
+
+std::vector<ButtonPart> pairedParts(const ButtonFace& first, const ButtonFace& second) {
+    return {{ButtonLook::Normal, first}, {ButtonLook::Hover, first},
+            {ButtonLook::Normal, second}, {ButtonLook::Hover, second}};
 }
 
 ButtonFace letteredFace(const char* word) {

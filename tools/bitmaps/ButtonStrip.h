@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "Canvas.h"
 #include "TextRaster.h"
@@ -16,6 +17,18 @@ using ButtonFace = std::function<void(Canvas&, const TextRaster&, const TextBox&
                                       const Colour& ink)>;
 
 void paintButtonStrip(Canvas& strip, const TextRaster& text, int parts, const ButtonFace& face);
+
+// A strip whose parts each have their own look and face, for buttons that
+// share one strip (a pair of buttons taking parts 0-1 and 2-3).
+struct ButtonPart {
+    ButtonLook look;
+    ButtonFace face;
+};
+void paintButtonStrip(Canvas& strip, const TextRaster& text, const std::vector<ButtonPart>& parts);
+
+// The four parts of a pair of buttons in one place that take turns: the
+// first shows part 0 (part 1 on hover), the second part 2 (part 3).
+std::vector<ButtonPart> pairedParts(const ButtonFace& first, const ButtonFace& second);
 
 // A face that letters the word in the middle of the part.
 ButtonFace letteredFace(const char* word);

@@ -1,0 +1,78 @@
+#include "windows/rank/RankInfoViews.h"
+
+#include <algorithm>
+
+#include "session/core/GameClient.h"
+#include "vtl/Log.h"
+#include "vtl/Ranking.h"
+#include "vtl/Timer.h"
+#include "vtl/TournamentInfo.h"
+#include "windows/helpers/WindowHelpers.h"
+#include "windows/levels/ZorvLevelTable.h"
+#include "windows/rank/ItemsDocument.h"
+#include "windows/rank/RankInfoMovie.h"
+
+namespace {
+
+constexpr int kZeroPointsText = 620;
+constexpr uint8_t kRunningStage = 25;
+constexpr uint32_t kMyEntryFlags = 0x60;
+constexpr uint32_t kQuitFlagFlags = UPDATE_STATE | UPDATE_SESSION_INFO;
+
+}  // namespace
+
+void RankInfoItemsView::onSyncUpdate(uint32_t, void*, vtl::View*) {
+    const auto* rows = dynamic_cast<const vtl::RankingRowsModel*>(getModel());
+    if (!rows) return;
+    const int32_t count = rows->getCount();
+    if (owner_.getFirstIndex() > count || !rows->getRow(0)) return;
+    const int64_t started = vtl::Timer::getTicks();
+    const std::wstring zeroPoints = loadString("mahjong", kZeroPointsText);
+    ItemsDocument document;
+    // Rows before 0 are never there.
+    for (int32_t i = std::max(0, owner_.getFirstIndex()); i < count && i <= owner_.getLastIndex(); ++i) {
+        const SafePtr<vtl::RankingRow> row = rows->getRow(i);
+        if (!row) continue;
+        const int64_t points = row->getPoints();
+        document.addRankingRow(row->getRank(), row->getNickname(),
+                               points == 0 ? zeroPoints : std::to_wstring(points));
+    }
+    if (document.getItemCount() == 0) return;
+    const std::wstring text = document.text();
+    VTL_LOG(7) << text;
+    const int64_t built = vtl::Timer::getTicks();
+    owner_.callMovie(L"setItems", {L"0", std::to_wstring(count), text});
+    const int64_t sent = vtl::Timer::getTicks();
+    VTL_LOG(7) << "create string: " << (built - started) << "\ttranslate: " << (sent - built);
+}
+
+void RankInfoLevelView::onSyncUpdate(uint32_t, void*, vtl::View*) {
+    const auto* members = dynamic_cast<const vtl::SeriesRankingModel*>(getModel());
+    if (!owner_.getContainer() || !members || members->getEntries().empty()) return;
+    ItemsDocument document;
+    for (const vtl::SeriesRankingEntry& entry : members->getEntries())
+        document.addSeriesMember(entry.nickname,
+                                 ZorvLevelTable::instance().getName(std::to_wstring(entry.level)));
+    const std::wstring text = document.text();
+    owner_.callMovie(L"setItems", {L"0", L"0", text});
+    VTL_LOG(7) << text;
+}
+
+void RankInfoOutView::onSyncUpdate(uint32_t, void*, vtl::View*) {
+    const auto* info = dynamic_cast<const vtl::TournamentInfoModel*>(getModel());
+    const SafePtr<vtl::TournamentState> state = info ? info->getState() : nullptr;
+    const int32_t players = state ? state->getPlayerCount() : 0;
+    const int32_t out =
+        state && state->getStage() >= kRunningStage ? players - state->getRemainingCount() : 0;
+    owner_.callMovie(L"setOutInfo", {std::to_wstring(out), std::to_wstring(players)});
+}
+
+void RankInfoMeView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
+    if (flags & kMyEntryFlags) owner_.setMe();
+}
+
+void RankInfoQuitFlagView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
+    auto* client = dynamic_cast<GameClient*>(getModel());
+    if (!owner_ || !client || !(flags & kQuitFlagFlags)) return;
+    owner_->sendQuitFlag(*client);
+}
