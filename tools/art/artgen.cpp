@@ -7,12 +7,10 @@
 
 #include <wx/image.h>
 #include <wx/imagtiff.h>
-#include <wx/init.h>
 
 #include "Catalogue.h"
-#include "common/ToolOptions.h"
+#include "DrawingTool.h"
 #include "SheetPacker.h"
-#include "TextRaster.h"
 
 namespace {
 
@@ -65,25 +63,11 @@ bool writeSheet(const std::vector<Picture>& pictures, Sheet sheet, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-    ToolOptions options;
-    if (!options.read(argc, argv, {{"--out", "DIR"}, {"--bold-font", "FILE"}, {"--narrow-font", "FILE"}}))
-        return 2;
-    const std::string& outDir = options["--out"];
-    wxInitializer wx;
-    if (!wx.IsOk()) {
-        std::fprintf(stderr, "mahjong_artgen: cannot initialise wxWidgets\n");
-        return 1;
-    }
+    DrawingTool tool("mahjong_artgen");
+    if (int failed = tool.start(argc, argv, {{"--out", "DIR"}})) return failed;
+    const std::string& outDir = tool.options()["--out"];
     wxImage::AddHandler(new wxTIFFHandler);
-    const std::string& boldFont = options["--bold-font"];
-    const std::string& narrowFont = options["--narrow-font"];
-    TextRaster text(boldFont, narrowFont);
-    if (!text.isOk()) {
-        std::fprintf(stderr, "mahjong_artgen: cannot open the fonts %s, %s\n", boldFont.c_str(),
-                     narrowFont.c_str());
-        return 1;
-    }
-    std::vector<Picture> pictures = makeCatalogue(text);
+    std::vector<Picture> pictures = makeCatalogue(tool.text());
     std::string error;
     if (!packSheets(pictures, error)) {
         std::fprintf(stderr, "mahjong_artgen: %s\n", error.c_str());

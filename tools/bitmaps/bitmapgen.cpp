@@ -10,10 +10,9 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "BitmapCatalogue.h"
-#include "common/ToolOptions.h"
+#include "DrawingTool.h"
 
 namespace {
 
@@ -47,21 +46,10 @@ bool write(const WindowBitmap& b, const TextRaster& text, const std::string& out
 }  // namespace
 
 int main(int argc, char** argv) {
-    ToolOptions options;
-    if (!options.read(argc, argv, {{"--out", "DIR"}, {"--bold-font", "FILE"}, {"--narrow-font", "FILE"}}))
-        return 2;
-    const std::string& outDir = options["--out"];
-    wxInitializer wx;
-    if (!wx.IsOk()) {
-        std::fprintf(stderr, "mahjong_bitmapgen: cannot initialise wxWidgets\n");
-        return 1;
-    }
+    DrawingTool tool("mahjong_bitmapgen");
+    if (int failed = tool.start(argc, argv, {{"--out", "DIR"}})) return failed;
+    const std::string& outDir = tool.options()["--out"];
     wxInitAllImageHandlers();
-    TextRaster text(options["--bold-font"], options["--narrow-font"]);
-    if (!text.isOk()) {
-        std::fprintf(stderr, "mahjong_bitmapgen: cannot load the fonts\n");
-        return 1;
-    }
     std::set<std::string> seen;
     bool ok = true;
     for (const WindowBitmap& b : allWindowBitmaps()) {
@@ -71,7 +59,7 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        ok = write(b, text, outDir) && ok;
+        ok = write(b, tool.text(), outDir) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "art/Canvas.h"
 #include "art/TextRaster.h"
-#include "common/ToolOptions.h"
+#include "art/DrawingTool.h"
 #include "table/art/ResourceDescriptionReader.h"
 #include "table/art/ResourceDescriptions.h"
 
@@ -132,20 +131,17 @@ Canvas claimBlock(const ResourceDescriptions& art, const Sheets& sheets, const T
 }  // namespace
 
 int main(int argc, char** argv) {
-    ToolOptions options;
-    if (!options.read(argc, argv,
-                      {{"--resources", "DIR"}, {"--out", "FILE"}, {"--bold-font", "FILE"}, {"--narrow-font", "FILE"}}))
-        return 2;
-    const std::string& dir = options["--resources"];
-    const std::string& out = options["--out"];
-    wxInitializer wx;
+    DrawingTool tool("mahjong_tilechart");
+    if (int failed = tool.start(argc, argv, {{"--resources", "DIR"}, {"--out", "FILE"}})) return failed;
+    const std::string& dir = tool.options()["--resources"];
+    const std::string& out = tool.options()["--out"];
+    const TextRaster& text = tool.text();
     wxImage::AddHandler(new wxTIFFHandler);
     wxImage::AddHandler(new wxPNGHandler);
     std::vector<ResourceDescription> list;
     Sheets sheets;
-    TextRaster text(options["--bold-font"], options["--narrow-font"]);
     if (!readResourceDescriptions(wxString::FromUTF8(dir + "/resourceinfo.xml").ToStdWstring(), list) ||
-        !loadSheets(dir, sheets) || !text.isOk()) {
+        !loadSheets(dir, sheets)) {
         std::fprintf(stderr, "mahjong_tilechart: cannot read the art in %s\n", dir.c_str());
         return 1;
     }
