@@ -62,21 +62,11 @@ void QXRegisterFrameBase::setView(GameClientView* view) {
     if (RegisterPanelLink* panel = getPanelLink()) panel->setView(view);
 }
 
-void QXRegisterFrameBase::OnLeftDown(wxMouseEvent& event) {
-    if (!dragStrip_.Contains(event.GetPosition())) return;
-    if (!HasCapture()) CaptureMouse();
-    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
-}
+void QXRegisterFrameBase::OnLeftDown(wxMouseEvent& event) { drag_.onLeftDown(*this, event, dragStrip_); }
 
-void QXRegisterFrameBase::OnLeftUp(wxMouseEvent&) {
-    if (HasCapture()) ReleaseMouse();
-}
+void QXRegisterFrameBase::OnLeftUp(wxMouseEvent&) { drag_.onLeftUp(*this); }
 
-void QXRegisterFrameBase::OnMotion(wxMouseEvent& event) {
-    // Only a drag that began in the strip holds the capture.
-    if (event.Dragging() && event.LeftIsDown() && HasCapture())
-        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
-}
+void QXRegisterFrameBase::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, event); }
 
 void QXRegisterFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 

@@ -51,21 +51,11 @@ void QXBalanceFrameBase::OnShow(wxShowEvent& event) {
     if (wxWindow* parent = GetParent()) Move(parent->GetPosition() + parentOffset());
 }
 
-void QXBalanceFrameBase::OnLeftDown(wxMouseEvent& event) {
-    if (!dragStrip().Contains(event.GetPosition())) return;
-    if (!HasCapture()) CaptureMouse();
-    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
-}
+void QXBalanceFrameBase::OnLeftDown(wxMouseEvent& event) { drag_.onLeftDown(*this, event, dragStrip()); }
 
-void QXBalanceFrameBase::OnLeftUp(wxMouseEvent&) {
-    if (HasCapture()) ReleaseMouse();
-}
+void QXBalanceFrameBase::OnLeftUp(wxMouseEvent&) { drag_.onLeftUp(*this); }
 
-void QXBalanceFrameBase::OnMotion(wxMouseEvent& event) {
-    // Only a drag that began in the strip holds the capture.
-    if (event.Dragging() && event.LeftIsDown() && HasCapture())
-        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
-}
+void QXBalanceFrameBase::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, event); }
 
 void QXBalanceFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
