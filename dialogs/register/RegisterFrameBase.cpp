@@ -6,6 +6,7 @@
 
 #include "dialogs/register/RegisterMovieCalls.h"
 #include "session/core/GameClient.h"
+#include "windows/helpers/FrameClose.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/MessageBoxes.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -70,16 +71,8 @@ void QXRegisterFrameBase::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, 
 
 void QXRegisterFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
-void QXRegisterFrameBase::OnClose(wxCloseEvent& event) {
-    if (HasCapture()) ReleaseMouse();
-    // The window goes with its client's state or its view; only a close
-    // that cannot be refused (the toolkit shutting down) takes it.
-    if (event.CanVeto()) {
-        event.Veto();
-        return;
-    }
-    Destroy();
-}
+// The window goes with its client's state or its view.
+void QXRegisterFrameBase::OnClose(wxCloseEvent& event) { destroyOrVeto(*this, event); }
 
 void QXRegisterFrameBase::OnActivate(wxActivateEvent& event) {
     event.Skip();

@@ -4,6 +4,7 @@
 #include "dialogs/resultwindow/ResultTitle.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/SoundService.h"
+#include "windows/helpers/FrameClose.h"
 
 wxBEGIN_EVENT_TABLE(QXBalanceFrameBase, wxFrame)
     EVT_LEFT_DOWN(QXBalanceFrameBase::OnLeftDown)
@@ -59,14 +60,7 @@ void QXBalanceFrameBase::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, e
 
 void QXBalanceFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
-void QXBalanceFrameBase::OnClose(wxCloseEvent& event) {
-    if (HasCapture()) ReleaseMouse();
-    if (canUserClose() || !event.CanVeto()) {
-        Destroy();
-        return;
-    }
-    event.Veto();
-}
+void QXBalanceFrameBase::OnClose(wxCloseEvent& event) { destroyOrVeto(*this, event, canUserClose()); }
 
 void QXBalanceFrameBase::OnActivate(wxActivateEvent& event) {
     event.Skip();
