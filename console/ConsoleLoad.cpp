@@ -3,7 +3,7 @@
 #include "console/ModuleConsoleFactory.h"
 #include "console/Tracker.h"
 #include "session/core/MessageTaps.h"
-#include "windows/frame/TrackingSwitch.h"
+#include "session/core/TrackingSwitch.h"
 
 namespace {
 

@@ -11,13 +11,10 @@
 
 #include "vtl/Log.h"
 #include "vtl/NewFile.h"
+#include "vtl/SafeFileName.h"
 #include "vtl/Text.h"
 
 namespace {
-
-bool mapsToUnderscore(unsigned char c) {
-    return c == '/' || c == '\\' || c == '"' || c == '\'' || c < 0x20 || c == 0x7f;
-}
 
 // The whole of a regular file, read without following a link and without
 // blocking on a FIFO.
@@ -48,12 +45,7 @@ void removeEarlierReport(const std::string& path) {
 
 }  // namespace
 
-std::string trackFileStem(const std::string& userName) {
-    std::string name = userName;
-    for (char& c : name)
-        if (mapsToUnderscore(static_cast<unsigned char>(c))) c = '_';
-    return "track_" + name;
-}
+std::string trackFileStem(const std::string& userName) { return "track_" + vtl::safeFileName(userName); }
 
 bool findDesktopFolder(std::string& folder) {
     const wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);

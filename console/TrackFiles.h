@@ -5,8 +5,8 @@
 // "track_" + name + ".log" in its log folder; the module copies that file to
 // the desktop as "track_" + name + ".txt".
 
-// "track_" and the user's name with every path separator, quote and control
-// character made "_", so that the name stays one plain entry of its folder.
+// "track_" and the user's name made safe (vtl::safeFileName), the name the
+// host gives its file too.
 std::string trackFileStem(const std::string& userName);
 
 // The desktop folder (made when missing); false when there is none.

@@ -13,6 +13,7 @@
 #include "console/TrackReport.h"
 #include "model/MessageTypes.h"
 #include "session/core/HostServices.h"
+#include "vtl/NewFile.h"
 #include "vtl/FileService.h"
 #include "vtl/Log.h"
 #include "vtl/NetInfo.h"
@@ -120,14 +121,22 @@ void Tracker::stop(bool quiet) {
     clear();
 }
 
+namespace {
+// The host's file of this run: an earlier run's file at the name sent it on
+// to a recover name. Without any, the plain name (whose copy then fails).
+std::string hostTrackLog(const std::string& logDir, const std::string& stem) {
+    const std::string newest = vtl::newestRecoverFile(logDir, stem, ".log");
+    return newest.empty() ? vtl::composeFullFileName(logDir, stem + ".log") : newest;
+}
+}  // namespace
+
 void Tracker::deliverReport(bool quiet) {
     std::string desktop;
     if (!shell_.desktopFolder || !shell_.desktopFolder(desktop)) return showBox("Stop tracking!", 1, 2, nullptr);
     vtl::FileService* files = hostFileService();
     const std::string stem = trackFileStem(vtl::Registry::instance().getString(kUserKey));
     std::string target;
-    if (!files || !copyTrackLog(vtl::composeFullFileName(files->getLogDir(), stem + ".log"), desktop, stem,
-                                target))
+    if (!files || !copyTrackLog(hostTrackLog(files->getLogDir(), stem), desktop, stem, target))
         return showBox("Stop tracking!", 1, 2, nullptr);
     if (quiet) return;
     showBox("Stop tracking! Track log is save to " + target + ", do you want to open it now?", 3, 10,

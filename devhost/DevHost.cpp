@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "DocumentOpener.h"
 #include "OpenWindows.h"
 #include "Screenshot.h"
 #include "vtl/Clock.h"
@@ -96,6 +97,7 @@ bool DevHost::start(std::string& error) {
 
     const std::string module = options_.module.empty() ? defaultModulePath() : options_.module;
     if (!loader_.load(module, error)) return false;
+    installDocumentOpener(loader_.symbol(kDocumentOpenerEntry), reporter_);
     dispatcher_.setModule(loader_.module());
     reporter_.line("module " + module + " loaded");
     return true;

@@ -3,6 +3,7 @@
 #include <wx/log.h>
 
 #include "vtl/Registry.h"
+#include "vtl/SafeFileName.h"
 #include "vtl/Text.h"
 
 namespace devhost {
@@ -15,14 +16,12 @@ HostLogSink::HostLogSink(const std::string& logDir) : dir_(logDir) {
 
 vtl::NewFile& HostLogSink::trackFile() {
     // The user may change while the host runs; the file follows the name.
-    std::string user = vtl::Registry::instance().getString(kRegistryUserKey);
+    const std::string user = vtl::Registry::instance().getString(kRegistryUserKey);
     if (!trackOpened_ || user != trackUser_) {
         trackUser_ = user;
         trackOpened_ = true;
-        // The name stays one entry of the log folder whatever the user is called.
-        for (char& c : user)
-            if (c == '/') c = '_';
-        if (!vtl::createRecoverFile(track_, dir_, "track_" + user, ".log"))
+        // The module looks for the file under the same safe name.
+        if (!vtl::createRecoverFile(track_, dir_, "track_" + vtl::safeFileName(user), ".log"))
             main_.write(vtl::logPrefix(6) + "cannot write the tracking log " +
                         vtl::escapeForLog(track_.path()) + "\n");
     }

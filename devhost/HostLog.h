@@ -1,6 +1,7 @@
 #pragma once
 // Where the host writes log records: the module's log to host.log in the log
-// folder, the tracking channel (tag "track") to track_<user>.log beside it.
+// folder, the tracking channel (tag "track") to track_<user>.log beside it
+// (the name made safe by vtl::safeFileName, as the module looks for it).
 // Each file is made new; when anything is at its name already (an earlier
 // run's log, a link, a FIFO, a folder) the next recover name is taken
 // (host_recover.log, host_recover1.log ...). The toolkit's own logging goes

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "vtl/Text.h"
@@ -61,6 +62,18 @@ bool createRecoverFile(NewFile& file, const std::string& dir, const std::string&
         if (result != NewFile::NameTaken) return result == NewFile::Created;
     }
     return false;
+}
+
+// The names are taken in turn, so the first free one ends the run of them.
+std::string newestRecoverFile(const std::string& dir, const std::string& stem, const std::string& ext) {
+    std::string newest;
+    for (int n = 0; n < kMaxRecoverNames; ++n) {
+        const std::string name = recoverFileName(dir, stem, ext, n);
+        struct stat info {};
+        if (::lstat(name.c_str(), &info) != 0) break;
+        if (S_ISREG(info.st_mode)) newest = name;
+    }
+    return newest;
 }
 
 }  // namespace vtl

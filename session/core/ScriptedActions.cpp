@@ -28,6 +28,7 @@
 #include "vtl/LobbyRequest.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
+#include "session/core/TrackingSwitch.h"
 
 namespace {
 
@@ -231,6 +232,11 @@ bool quitObserving(GameClient& client, const Words&, std::string& why) {
     return true;
 }
 
+// The title strip's settings button, which every table shows.
+bool pressSettings(GameClient&, const Words&, std::string& why) {
+    return pressTrackingButton() || refuse(why, "the settings button does nothing (configuration key ET unset)");
+}
+
 const std::map<std::string, Action>& actions() {
     static const std::map<std::string, Action> table = {
         {"buyin", on<PGS_BuyIn>(1, 1, [](PGS_BuyIn& s, const Words& w) { return s.buyIn(number(w, 1)); })},
@@ -251,6 +257,7 @@ const std::map<std::string, Action>& actions() {
         {"querybuyin", onClient(0, 0, queryBuyIn)},
         {"unregister", onClient(0, 0, leaveTournament)},
         {"showtour", onClient(0, 0, showTournament)},
+        {"settings", onClient(0, 0, pressSettings)},
         {"goon", on<PGS_WaitingGoonAck>(0, 0, [](PGS_WaitingGoonAck& s, const Words&) { return s.answerGoOn(); })},
         {"refuse", on<PGS_WaitingGoonAck>(0, 0, [](PGS_WaitingGoonAck& s, const Words&) { return s.answerRefuse(); })},
         {"continue", on<PGS_RingGameRest>(0, 0, [](PGS_RingGameRest& s, const Words&) { return s.continuePlaying(); })},

@@ -327,6 +327,16 @@ TEST_F(TrackerTest, AnEarlierReportIsReplacedButALinkAtItsNameIsNotFollowed) {
     EXPECT_NE(boxes()[0].text.find(vtl::toUnicode(target)), std::wstring::npos);
 }
 
+TEST_F(TrackerTest, TheReportIsThisRunsLogFileWhenAnEarlierRunsHoldsTheName) {
+    vtl::Registry::instance().setString(Tracker::kUserKey, "again");
+    std::ofstream(logs.file("track_again.log")) << "an earlier run\n";
+    std::ofstream(logs.file("track_again_recover.log")) << "this run\n";
+    make();
+    tracker->start();
+    tracker->stop(true);
+    EXPECT_EQ(readFile(desktop.file("track_again.txt")), "this run\n");
+}
+
 TEST_F(TrackerTest, ALinkAsTheLogFileIsNotReadAndTheStopSaysSo) {
     const std::string secret = logs.file("secret");
     std::ofstream(secret) << "not for the desktop\n";

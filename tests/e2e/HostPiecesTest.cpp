@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "Config.h"
+#include "DocumentOpener.h"
 #include "HostGlobalUI.h"
 #include "HostLobbyInfo.h"
 #include "HostResources.h"
@@ -185,6 +187,27 @@ TEST(SessionBook, TellsACloseWithItsReasonAndText) {
     EXPECT_NE(out.find("session r: state 18 -> 4, closed: reason 2, text \"Table gone\"\n"),
               std::string::npos)
         << out;
+}
+
+// What a module's opener entry was handed.
+struct HandedOpener {
+    void (*opener)(const char*, void*) = nullptr;
+    void* context = nullptr;
+};
+HandedOpener g_handed;
+void recordOpener(void (*opener)(const char*, void*), void* context) { g_handed = {opener, context}; }
+
+TEST(HostDocuments, EachRequestToOpenIsOneLineAndNothingIsLaunched) {
+    Reporter reporter;
+    installDocumentOpener(reinterpret_cast<void*>(&recordOpener), reporter);
+    ASSERT_NE(g_handed.opener, nullptr);
+    ::testing::internal::CaptureStdout();
+    g_handed.opener("/home/ann/Desktop/track_ann.txt", g_handed.context);
+    g_handed.opener("/tmp/two\nlines\t.txt", g_handed.context);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("] open document /home/ann/Desktop/track_ann.txt\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("] open document /tmp/two\\nlines\\t.txt\n"), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 }
 
 TEST(HostPages, AreRecordedAndGetTheirAddressesFromTheConfiguration) {

@@ -2,7 +2,8 @@
 #   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code> [-DEXPECT=<regex>] [-DFORBID=<regex>]
 #         [-DLOGDIR=<dir>] [-DRUNS=<n>] [-DGAMELOGS="file=expected|..."] [-DMARK=<file>]
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
-#         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_FORBID=<regex>] -P RunHost.cmake
+#         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_FORBID=<regex>]
+#         [-DDESKTOP=<dir>] [-DDESKTOP_FILES="file=regex|..."] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -19,6 +20,11 @@
 # WORKDIR: the folder the host runs in; it is emptied before the first run.
 # HOSTLOG_FORBID: must not match LOGDIR/host.log, the module's log, after the
 #   last run (a text that must never be written there, such as a secret).
+# DESKTOP: the user's desktop folder for the runs (emptied first), named in a
+#   user-dirs.dirs of their own configuration folder (DESKTOP-config, as
+#   XDG_CONFIG_HOME), so that nothing lands on the real desktop.
+# DESKTOP_FILES: after the last run DESKTOP holds exactly these files, each
+#   matching its regex.
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
 #   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
 string(REPLACE "|" ";" args "${ARGS}")
@@ -29,6 +35,16 @@ set(mark_line "# kept by the test: a later run must not rewrite this file\n")
 
 function(fail what)
   message(FATAL_ERROR "${what}")
+endfunction()
+
+# The folder holds exactly the files named in the list `wanted`.
+function(expect_exactly folder wanted what)
+  file(GLOB present RELATIVE "${folder}" "${folder}/*")
+  list(SORT present)
+  list(SORT wanted)
+  if(NOT present STREQUAL wanted)
+    fail("${what} holds [${present}], expected [${wanted}]")
+  endif()
 endfunction()
 
 if(DEFINED LOGDIR)
@@ -42,8 +58,16 @@ else()
   set(WORKDIR "${CMAKE_CURRENT_BINARY_DIR}")
 endif()
 
+set(run_env TZ=UTC)
+if(DEFINED DESKTOP)
+  file(REMOVE_RECURSE "${DESKTOP}" "${DESKTOP}-config")
+  file(MAKE_DIRECTORY "${DESKTOP}")
+  file(WRITE "${DESKTOP}-config/user-dirs.dirs" "XDG_DESKTOP_DIR=\"${DESKTOP}\"\n")
+  list(APPEND run_env "XDG_CONFIG_HOME=${DESKTOP}-config")
+endif()
+
 foreach(run RANGE 1 ${RUNS})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${HOST} ${args}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${HOST} ${args}
     WORKING_DIRECTORY "${WORKDIR}"
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(all "${out}${err}")
@@ -86,12 +110,7 @@ if(DEFINED GAMELOGS)
       fail("game log ${path} differs from ${expected_file}:\n--- written:\n${actual}\n--- expected:\n${expected}")
     endif()
   endforeach()
-  file(GLOB present RELATIVE "${LOGDIR}/games" "${LOGDIR}/games/*")
-  list(SORT present)
-  list(SORT wanted)
-  if(NOT present STREQUAL wanted)
-    fail("the game log folder holds [${present}], expected [${wanted}]")
-  endif()
+  expect_exactly("${LOGDIR}/games" "${wanted}" "the game log folder")
 endif()
 
 if(DEFINED MODEL_EXPECTED)
@@ -130,6 +149,25 @@ if(DEFINED GAMELOG_EXPECT OR DEFINED GAMELOG_FORBID)
       fail("game log ${path} matches '${GAMELOG_FORBID}':\n${text}")
     endif()
   endforeach()
+endif()
+
+if(DEFINED DESKTOP_FILES)
+  string(REPLACE "|" ";" pairs "${DESKTOP_FILES}")
+  set(wanted)
+  foreach(pair IN LISTS pairs)
+    string(REGEX MATCH "^([^=]+)=(.*)$" ok "${pair}")
+    list(APPEND wanted "${CMAKE_MATCH_1}")
+    set(pattern "${CMAKE_MATCH_2}")
+    set(path "${DESKTOP}/${CMAKE_MATCH_1}")
+    if(NOT EXISTS "${path}")
+      fail("no file ${path} on the desktop")
+    endif()
+    file(READ "${path}" text)
+    if(NOT text MATCHES "${pattern}")
+      fail("${path} does not match '${pattern}':\n${text}")
+    endif()
+  endforeach()
+  expect_exactly("${DESKTOP}" "${wanted}" "the desktop")
 endif()
 
 if(DEFINED PNGS)

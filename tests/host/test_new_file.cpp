@@ -108,6 +108,20 @@ TEST_F(NewFileTest, RecoverFileTakesTheFirstFreeNameWhateverHoldsTheOthers) {
     EXPECT_EQ(second.path(), at("host_recover2.log"));
 }
 
+TEST_F(NewFileTest, NewestRecoverFileIsTheLastRegularFileOfTheRun) {
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), "");
+    std::ofstream(at("track_a.log")) << "first run";
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), at("track_a.log"));
+    ASSERT_EQ(mkfifo(at("track_a_recover.log").c_str(), 0644), 0);
+    std::ofstream(at("track_a_recover1.log")) << "third run";
+    // A name beyond the first free one was not made by a run of the sequence.
+    std::ofstream(at("track_a_recover3.log")) << "planted";
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), at("track_a_recover1.log"));
+    // A link in the run is passed over, as the host passes over it.
+    ASSERT_EQ(symlink(at("outside.txt").c_str(), at("track_a_recover2.log").c_str()), 0);
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), at("track_a_recover3.log"));
+}
+
 TEST_F(NewFileTest, RecoverFileInAMissingFolderFails) {
     vtl::NewFile file;
     EXPECT_FALSE(vtl::createRecoverFile(file, at("missing"), "host", ".log"));

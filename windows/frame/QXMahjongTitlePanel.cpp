@@ -22,7 +22,7 @@
 #include "windows/frame/ClosePolicy.h"
 #include "windows/frame/TableCaption.h"
 #include "windows/frame/TableCloseRequest.h"
-#include "windows/frame/TrackingSwitch.h"
+#include "session/core/TrackingSwitch.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/MessageBoxes.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -197,16 +197,7 @@ void QXMahjongTitlePanel::OnMouse(wxMouseEvent& event) {
     wxPostEvent(table->GetEventHandler(), copy);
 }
 
-void QXMahjongTitlePanel::OnSetting(wxCommandEvent&) {
-    vtl::ConfigInfo* config = hostConfigInfo();
-    if (!config || !config->getBool("ET", false)) return;
-    TrackingSwitch* tracking = getTrackingSwitch();
-    if (!tracking) return;
-    if (tracking->isRunning())
-        tracking->stop();
-    else
-        tracking->start();
-}
+void QXMahjongTitlePanel::OnSetting(wxCommandEvent&) { pressTrackingButton(); }
 
 void QXMahjongTitlePanel::OnHelp(wxCommandEvent&) {
     if (vtl::GlobalUI* ui = hostGlobalUI()) ui->openPage(L"HelpFAQ");

@@ -43,4 +43,8 @@ bool createRecoverFile(NewFile& file, const std::string& dir, const std::string&
 std::string recoverFileName(const std::string& dir, const std::string& stem, const std::string& ext,
                             int n);
 
+// The file createRecoverFile made last for a stem: the last of the names
+// above, taken one after another, that is a regular file. Empty when none is.
+std::string newestRecoverFile(const std::string& dir, const std::string& stem, const std::string& ext);
+
 }  // namespace vtl

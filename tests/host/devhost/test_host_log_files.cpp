@@ -73,6 +73,11 @@ TEST_F(HostLogFiles, TrackingLogIsMadeNewAndStaysInTheFolder) {
     vtl::Registry::instance().setString(devhost::kRegistryUserKey, "../bo");
     sink.write(5, "track", "probe 3");
     EXPECT_EQ(readFile(dir / "track_.._bo.log"), "probe 3\n");
+
+    // Quotes and backslashes too: the module copies the file by that name.
+    vtl::Registry::instance().setString(devhost::kRegistryUserKey, "o'neil\\\"x");
+    sink.write(5, "track", "probe 4");
+    EXPECT_EQ(readFile(dir / "track_o_neil__x.log"), "probe 4\n");
     EXPECT_EQ(readFile(dir / "host.log"), "");
 }
 

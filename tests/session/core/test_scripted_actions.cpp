@@ -10,6 +10,7 @@
 #include "session/ring/PGS_RingGameRest.h"
 #include "model/MessageTypes.h"
 #include "vtl/LobbyRequest.h"
+#include "session/core/TrackingSwitch.h"
 
 namespace {
 
@@ -160,6 +161,39 @@ TEST_F(ScriptedActionTest, AChatLineGoesToTheWholeTable) {
     EXPECT_EQ(sent[0].address, L"game-server");
     EXPECT_NE(sent[0].message->toString().find("\"good luck all\""), std::string::npos)
         << sent[0].message->toString();
+}
+
+// A tracking log that counts how the settings button switches it.
+class CountingSwitch : public TrackingSwitch {
+public:
+    void start() override {
+        running = true;
+        ++starts;
+    }
+    void stop() override {
+        running = false;
+        ++stops;
+    }
+    bool isRunning() const override { return running; }
+    bool running = false;
+    int starts = 0, stops = 0;
+};
+
+TEST_F(ScriptedActionTest, TheSettingsButtonSwitchesTheTrackingLogOnlyWithET) {
+    managed(STATE_IN_WAITING_LIST);
+    TrackingSwitch* const registered = getTrackingSwitch();
+    CountingSwitch tracking;
+    setTrackingSwitch(&tracking);
+    EXPECT_EQ(act("settings"), SCRIPTED_REFUSED);
+    EXPECT_EQ(reason, "the settings button does nothing (configuration key ET unset)");
+    host.infos.config.bools["ET"] = true;
+    EXPECT_EQ(act("settings"), SCRIPTED_DONE) << reason;
+    EXPECT_EQ(act("settings"), SCRIPTED_DONE) << reason;
+    setTrackingSwitch(nullptr);
+    EXPECT_EQ(act("settings"), SCRIPTED_REFUSED);  // no tracking log registered
+    setTrackingSwitch(registered);
+    EXPECT_EQ(tracking.starts, 1);
+    EXPECT_EQ(tracking.stops, 1);
 }
 
 TEST_F(ScriptedActionTest, TheCEntryCopiesTheReasonWithinItsBuffer) {

@@ -26,7 +26,7 @@
 #include "windows/frame/QXMahjongFrame.h"
 #include "windows/frame/QXMahjongTitlePanel.h"
 #include "windows/frame/TableCaption.h"
-#include "windows/frame/TrackingSwitch.h"
+#include "session/core/TrackingSwitch.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/text/MessageComposer.h"
 

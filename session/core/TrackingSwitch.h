@@ -1,5 +1,8 @@
 #pragma once
 
+#include "session/core/HostServices.h"
+#include "vtl/ConfigInfo.h"
+
 // What the title panel's settings button switches: the user-started tracking
 // log. The console subsystem registers its tracker here at load; the button
 // finds it through getTrackingSwitch (null while none is registered).
@@ -22,3 +25,17 @@ inline TrackingSwitch*& slot() {
 // The registrant keeps ownership; null removes.
 inline void setTrackingSwitch(TrackingSwitch* tracker) { tracking_switch_detail::slot() = tracker; }
 inline TrackingSwitch* getTrackingSwitch() { return tracking_switch_detail::slot(); }
+
+// The title panel's settings button: with the configuration's "ET" set it
+// stops a running tracking (asking to open its report) or starts one. False
+// when it does nothing (the key unset, or no tracking log registered).
+inline bool pressTrackingButton() {
+    vtl::ConfigInfo* config = hostConfigInfo();
+    TrackingSwitch* tracking = config && config->getBool("ET", false) ? getTrackingSwitch() : nullptr;
+    if (!tracking) return false;
+    if (tracking->isRunning())
+        tracking->stop();
+    else
+        tracking->start();
+    return true;
+}
