@@ -6,10 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "BenchScene.h"
 #include "RatioReporter.h"
-#include "WxToolkit.h"
-#include "vtl/Log.h"
 
 namespace {
 
@@ -69,22 +68,13 @@ void printRatios(const std::map<std::string, double>& t, const char* arg) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!startGuiToolkit("bench_render")) {
-        std::fprintf(stderr, "bench_render needs a display (run it under xvfb-run -a)\n");
-        return 1;
-    }
-    vtl::g_level = 6;  // the per-frame timing lines would cost more than some frames
-    startSceneServices();
-
-    benchmark::Initialize(&argc, argv);
-    std::printf("tiles cut from: %s\n", scene(0).artSource().c_str());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter.times, "0");
-    printRatios(reporter.times, "450");
-    benchmark::Shutdown();
-
-    stopSceneServices();
-    stopGuiToolkit();
+    BenchDisplay display("bench_render");
+    if (!display.isOk()) return 1;
+    runBenchmarks(
+        argc, argv, [] { std::printf("tiles cut from: %s\n", scene(0).artSource().c_str()); },
+        [](const RatioReporter& reporter) {
+            printRatios(reporter.times, "0");
+            printRatios(reporter.times, "450");
+        });
     return 0;
 }

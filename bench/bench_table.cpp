@@ -9,12 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
 #include "RatioReporter.h"
 #include "TableBench.h"
-#include "WxToolkit.h"
 #include "model/UpdateFlags.h"
 #include "table/layout/TableLayout.h"
-#include "vtl/Log.h"
 
 namespace {
 
@@ -76,12 +75,8 @@ void printRatios(const RatioReporter& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!startGuiToolkit("bench_table")) {
-        std::fprintf(stderr, "bench_table needs a display (run it under xvfb-run -a)\n");
-        return 1;
-    }
-    vtl::g_level = 6;  // the per-frame timing lines would cost more than some frames
-    startSceneServices();
+    BenchDisplay display("bench_table");
+    if (!display.isOk()) return 1;
     initTableMetrics();
     initTilePositions();
 
@@ -92,15 +87,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_table: %s\n", reason.c_str());
         status = 1;
     } else {
-        benchmark::Initialize(&argc, argv);
-        RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        printRatios(reporter);
-        benchmark::Shutdown();
+        runBenchmarks(argc, argv, [] {}, printRatios);
     }
     g_bench.reset();
-
-    stopSceneServices();
-    stopGuiToolkit();
     return status;
 }

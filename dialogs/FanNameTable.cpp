@@ -6,6 +6,7 @@
 
 #include "model/FanNames.h"
 #include "model/PrePostRun.h"
+#include "session/core/ModuleText.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
@@ -52,9 +53,7 @@ FanNameTable::FanNameTable(const std::wstring& path) { load(path); }
 FanNameTable::~FanNameTable() = default;
 
 std::wstring FanNameTable::resourcePath() {
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    if (!resources) return std::wstring();
-    SafePtr<vtl::ModuleResource> module = resources->getModuleResource("mahjong", 1);
+    SafePtr<vtl::ModuleResource> module = mahjongResources();
     return module ? module->getTextFilePath(L"faninfo.xml") : std::wstring();
 }
 

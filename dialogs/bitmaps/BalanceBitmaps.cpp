@@ -5,6 +5,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "session/core/ModuleText.h"
 #include "vtl/Host.h"
 #include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
@@ -66,9 +67,7 @@ void maskMagenta(wxBitmap& bitmap) {
 
 BalanceBitmaps* BalanceBitmaps::instance() {
     static const std::unique_ptr<BalanceBitmaps> bitmaps = [] {
-        auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-        SafePtr<vtl::ModuleResource> resources =
-            manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+        SafePtr<vtl::ModuleResource> resources = mahjongResources();
         return std::make_unique<BalanceBitmaps>(resources.get());
     }();
     return bitmaps.get();

@@ -2,13 +2,12 @@
 
 #include <wx/gdicmn.h>
 
+#include "session/core/ModuleText.h"
 #include "vtl/Host.h"
 #include "vtl/ResourceManager.h"
 
 bool movieAddress(const std::wstring& movieFile, const std::wstring& skinFile, std::wstring& address) {
-    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> resources =
-        manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    SafePtr<vtl::ModuleResource> resources = mahjongResources();
     if (!resources) return false;
     // Paths keep their "/" on this platform.
     address = resources->getFilePath(movieFile) + L"?ui=" + resources->getFilePath(skinFile);

@@ -6,6 +6,7 @@
 
 #include "dialogs/register/RegisterMovieCalls.h"
 #include "session/core/GameClient.h"
+#include "windows/helpers/FrameClose.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/MessageBoxes.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -62,34 +63,16 @@ void QXRegisterFrameBase::setView(GameClientView* view) {
     if (RegisterPanelLink* panel = getPanelLink()) panel->setView(view);
 }
 
-void QXRegisterFrameBase::OnLeftDown(wxMouseEvent& event) {
-    if (!dragStrip_.Contains(event.GetPosition())) return;
-    if (!HasCapture()) CaptureMouse();
-    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
-}
+void QXRegisterFrameBase::OnLeftDown(wxMouseEvent& event) { drag_.onLeftDown(*this, event, dragStrip_); }
 
-void QXRegisterFrameBase::OnLeftUp(wxMouseEvent&) {
-    if (HasCapture()) ReleaseMouse();
-}
+void QXRegisterFrameBase::OnLeftUp(wxMouseEvent&) { drag_.onLeftUp(*this); }
 
-void QXRegisterFrameBase::OnMotion(wxMouseEvent& event) {
-    // Only a drag that began in the strip holds the capture.
-    if (event.Dragging() && event.LeftIsDown() && HasCapture())
-        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
-}
+void QXRegisterFrameBase::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, event); }
 
 void QXRegisterFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
-void QXRegisterFrameBase::OnClose(wxCloseEvent& event) {
-    if (HasCapture()) ReleaseMouse();
-    // The window goes with its client's state or its view; only a close
-    // that cannot be refused (the toolkit shutting down) takes it.
-    if (event.CanVeto()) {
-        event.Veto();
-        return;
-    }
-    Destroy();
-}
+// The window goes with its client's state or its view.
+void QXRegisterFrameBase::OnClose(wxCloseEvent& event) { destroyOrVeto(*this, event); }
 
 void QXRegisterFrameBase::OnActivate(wxActivateEvent& event) {
     event.Skip();

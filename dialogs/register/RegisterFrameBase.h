@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
+#include "windows/helpers/StripDrag.h"
 #include "windows/view/GameClientView.h"
 
 class wxActivateEvent;
@@ -87,7 +88,7 @@ private:
     wxRect dragStrip_;
     wxWeakRef<GameClientView> view_;
     RegisterPanelLink* panel_ = nullptr;  // a child window: goes with the frame
-    wxPoint dragOffset_;
+    StripDrag drag_;
     bool shaped_ = false;
 
     wxDECLARE_EVENT_TABLE();

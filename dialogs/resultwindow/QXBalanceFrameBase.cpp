@@ -4,6 +4,7 @@
 #include "dialogs/resultwindow/ResultTitle.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/SoundService.h"
+#include "windows/helpers/FrameClose.h"
 
 wxBEGIN_EVENT_TABLE(QXBalanceFrameBase, wxFrame)
     EVT_LEFT_DOWN(QXBalanceFrameBase::OnLeftDown)
@@ -51,32 +52,15 @@ void QXBalanceFrameBase::OnShow(wxShowEvent& event) {
     if (wxWindow* parent = GetParent()) Move(parent->GetPosition() + parentOffset());
 }
 
-void QXBalanceFrameBase::OnLeftDown(wxMouseEvent& event) {
-    if (!dragStrip().Contains(event.GetPosition())) return;
-    if (!HasCapture()) CaptureMouse();
-    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
-}
+void QXBalanceFrameBase::OnLeftDown(wxMouseEvent& event) { drag_.onLeftDown(*this, event, dragStrip()); }
 
-void QXBalanceFrameBase::OnLeftUp(wxMouseEvent&) {
-    if (HasCapture()) ReleaseMouse();
-}
+void QXBalanceFrameBase::OnLeftUp(wxMouseEvent&) { drag_.onLeftUp(*this); }
 
-void QXBalanceFrameBase::OnMotion(wxMouseEvent& event) {
-    // Only a drag that began in the strip holds the capture.
-    if (event.Dragging() && event.LeftIsDown() && HasCapture())
-        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
-}
+void QXBalanceFrameBase::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, event); }
 
 void QXBalanceFrameBase::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
-void QXBalanceFrameBase::OnClose(wxCloseEvent& event) {
-    if (HasCapture()) ReleaseMouse();
-    if (canUserClose() || !event.CanVeto()) {
-        Destroy();
-        return;
-    }
-    event.Veto();
-}
+void QXBalanceFrameBase::OnClose(wxCloseEvent& event) { destroyOrVeto(*this, event, canUserClose()); }
 
 void QXBalanceFrameBase::OnActivate(wxActivateEvent& event) {
     event.Skip();

@@ -3,6 +3,7 @@
 
 #include "model/GameOverRecord.h"
 #include "vtl/Timer.h"
+#include "windows/helpers/StripDrag.h"
 
 class wxActivateEvent;
 class wxCloseEvent;
@@ -55,7 +56,7 @@ private:
     GameOverRecordPtr gameOver_;
     vtl::Timer showTimer_;
     bool timerStarted_ = false;
-    wxPoint dragOffset_;
+    StripDrag drag_;
 
     wxDECLARE_EVENT_TABLE();
 };

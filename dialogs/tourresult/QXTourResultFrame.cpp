@@ -7,6 +7,7 @@
 
 #include "dialogs/tourresult/QXTourResultPanel.h"
 #include "dialogs/tourresult/TourResultFacts.h"
+#include "windows/helpers/FrameClose.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
 
@@ -76,12 +77,4 @@ void QXTourResultFrame::OnShow(wxShowEvent& event) {
     if (wxWindow* parent = GetParent()) Move(parent->GetPosition() + offsetFromParent());
 }
 
-void QXTourResultFrame::OnClose(wxCloseEvent& event) {
-    if (HasCapture()) ReleaseMouse();
-    // A close that cannot be refused (the toolkit going) takes the window.
-    if (!event.CanVeto()) {
-        Destroy();
-        return;
-    }
-    event.Veto();
-}
+void QXTourResultFrame::OnClose(wxCloseEvent& event) { destroyOrVeto(*this, event); }

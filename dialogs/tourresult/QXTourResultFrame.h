@@ -5,6 +5,7 @@
 #include <wx/weakref.h>
 
 #include "dialogs/common/FrameShape.h"
+#include "windows/helpers/StripDrag.h"
 #include "windows/view/GameClientView.h"
 
 class QXTourResultPanel;

@@ -1,6 +1,7 @@
 #include "dialogs/tourresult/TourResultMovie.h"
 
 #include "dialogs/common/WebSite.h"
+#include "session/core/ModuleText.h"
 #include "vtl/Host.h"
 #include "vtl/ResourceManager.h"
 
@@ -12,9 +13,7 @@ const wchar_t* const kMovieWebPath = L"/flex/LumoraTicketMain.swf";
 }  // namespace
 
 bool tourResultMovieAddress(std::wstring& address) {
-    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> resources =
-        manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    SafePtr<vtl::ModuleResource> resources = mahjongResources();
     if (!resources) return false;
     // Paths keep their "/" on this platform.
     address = resources->getFilePath(kMovieFile);

@@ -1,11 +1,13 @@
 #include "session/core/ModuleText.h"
 
 #include "vtl/Host.h"
-#include "vtl/ResourceManager.h"
+
+SafePtr<vtl::ModuleResource> mahjongResources() {
+    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
+    return resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+}
 
 std::wstring moduleText(int32_t id) {
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> module =
-        resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    SafePtr<vtl::ModuleResource> module = mahjongResources();
     return module ? module->getText(id) : std::wstring();
 }

@@ -5,6 +5,7 @@
 
 #include "scene/RenderDriver.h"
 #include "scene/RenderSystem.h"
+#include "session/core/ModuleText.h"
 #include "table/art/ArtSheets.h"
 #include "table/art/ResourceDescriptionReader.h"
 #include "table/art/TRLoaderThread.h"
@@ -12,11 +13,6 @@
 #include "vtl/ResourceManager.h"
 
 namespace {
-
-SafePtr<vtl::ModuleResource> mahjongModuleResource() {
-    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    return manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
-}
 
 ImageDesc sheetImage(const char* name, const ArtSheet& sheet, bool keepAlpha, bool masked) {
     ImageDesc desc;
@@ -55,7 +51,7 @@ MahjongResource::~MahjongResource() {
 }
 
 void MahjongResource::readDescriptions() {
-    SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
+    SafePtr<vtl::ModuleResource> resource = mahjongResources();
     if (!resource) {
         vtl::Log(6) << "Cannot find the resource of mahjong!";
         return;
@@ -88,7 +84,7 @@ bool MahjongResource::getOptionButtonDescription(int32_t subType, int32_t frame,
 
 void MahjongResource::loadAll() {
     vtl::Log(7) << "Begin to read mahjong resource...";
-    if (!mahjongModuleResource()) {
+    if (!mahjongResources()) {
         vtl::Log(6) << "Cannot find the resource of mahjong!";
         return;
     }

@@ -1,5 +1,6 @@
 #include "table/bridge/MovieCall.h"
 
+#include "session/core/ModuleText.h"
 #include "vtl/FlashContainer.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
@@ -15,9 +16,7 @@ void callMovie(vtl::IFlashContainer* movie, const std::wstring& function,
 }
 
 SafePtr<vtl::ModuleResource> requireMahjongResource() {
-    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> resource =
-        manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    SafePtr<vtl::ModuleResource> resource = mahjongResources();
     if (!resource) vtl::Log(6) << "Cannot find the resource of mahjong!";
     return resource;
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "model/Tile.h"
+#include "session/core/ModuleText.h"
 #include "table/sound/SRLoaderThread.h"
 #include "table/sound/SoundDescriptionReader.h"
 #include "table/sound/SoundKey.h"
@@ -25,11 +26,6 @@ const std::vector<std::wstring>& noList() {
     return empty;
 }
 
-SafePtr<vtl::ModuleResource> mahjongModuleResource() {
-    auto* manager = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    return manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
-}
-
 // The variant picks use the runtime's generator, seeded once per process.
 void seedOnce() {
     static const bool seeded = (std::srand(static_cast<unsigned>(std::time(nullptr))), true);
@@ -49,7 +45,7 @@ MahjongSoundResource::~MahjongSoundResource() {
 }
 
 void MahjongSoundResource::readDescription() {
-    SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
+    SafePtr<vtl::ModuleResource> resource = mahjongResources();
     if (!resource) {
         VTL_LOG(6) << "Cannot find the resource of mahjong!";
         return;
@@ -65,7 +61,7 @@ void MahjongSoundResource::readDescription() {
 
 void MahjongSoundResource::prepareLoader() {
     VTL_LOG(6) << "Begin to prepare reading mahjong sound resource...";
-    if (!mahjongModuleResource()) {
+    if (!mahjongResources()) {
         VTL_LOG(6) << "Cannot find the resource of mahjong!";
         return;
     }
@@ -75,7 +71,7 @@ void MahjongSoundResource::prepareLoader() {
 
 void MahjongSoundResource::loadAll() {
     VTL_LOG(6) << "Begin to read mahjong soundresource in thread...";
-    SafePtr<vtl::ModuleResource> resource = mahjongModuleResource();
+    SafePtr<vtl::ModuleResource> resource = mahjongResources();
     if (!resource) {
         VTL_LOG(6) << "Cannot find the resource of mahjong!";
         return;

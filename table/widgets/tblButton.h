@@ -72,3 +72,20 @@ public:
 private:
     std::unique_ptr<tblAnimation> blink_;
 };
+
+// A button of one of a set of kinds, each kind with its own place on the
+// table.
+template <class Base>
+class tblKindButton : public Base {
+public:
+    static constexpr float kDepth = -113.0f;
+
+    int getKind() const { return kind_; }
+
+protected:
+    explicit tblKindButton(int kind) : kind_(kind) {}
+    // At places[kind]; a kind outside the table stays put.
+    void placeByKind(const ButtonPlace* places, int count) { Base::placeByKind(places, count, kind_, kDepth); }
+
+    int kind_;
+};

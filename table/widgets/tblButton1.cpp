@@ -25,7 +25,7 @@ void tblButton1::onCreate() {
     takePictures(&MahjongResource::getButtonDescription, kind_, kPictureOfFrame, 5);
 }
 
-void tblButton1::update() { placeByKind(kPlaces, kKinds, kind_, kDepth); }
+void tblButton1::update() { placeByKind(kPlaces, kKinds); }
 
 void tblButton1::onClick() {
     GameClient* client = gameClientOf(*this);

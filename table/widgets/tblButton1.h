@@ -5,13 +5,12 @@
 
 // The playing seat's buttons in a round: 0 hu, 1 ting, 2 give up, 3 no ting,
 // 4 cancel automatic play.
-class tblButton1 : public tblAnimationButton {
+class tblButton1 : public tblKindButton<tblAnimationButton> {
 public:
     enum Kind { HU = 0, TING = 1, GIVE_UP = 2, NO_TING = 3, CANCEL_AUTO_PLAY = 4 };
     static constexpr int kKinds = 5;
-    static constexpr float kDepth = -113.0f;
 
-    explicit tblButton1(int kind = HU) : kind_(kind) {}
+    explicit tblButton1(int kind = HU) : tblKindButton(kind) {}
 
     std::string className() const override { return "tblButton1"; }
     // The pictures of the button art: normal, highlighted, hovered, pressed,
@@ -19,11 +18,6 @@ public:
     void onCreate() override;
     void update() override;
     void onClick() override;
-
-    int getKind() const { return kind_; }
-
-private:
-    int kind_;
 };
 
 tblButton1 makeButton1(int kind);

@@ -72,7 +72,7 @@ void tblButton2::onCreate() {
     takePictures(&MahjongResource::getOptionButtonDescription, kind_, kPictureOfFrame, 4);
 }
 
-void tblButton2::update() { placeByKind(kPlaces, kKinds, kind_, kDepth); }
+void tblButton2::update() { placeByKind(kPlaces, kKinds); }
 
 void tblButton2::onClick() {
     GameClient* client = gameClientOf(*this);

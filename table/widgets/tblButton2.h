@@ -6,7 +6,7 @@
 // The buttons between rounds: 0 leave the waiting list, 1 ready, 2 back to
 // the waiting list, 3 back to the lobby, 4 go on, 5 refuse, 6 leave the
 // tournament, 7 and 8 show the tournament in the lobby.
-class tblButton2 : public tblButton {
+class tblButton2 : public tblKindButton<tblButton> {
 public:
     enum Kind {
         LEAVE_WAITING_LIST = 0,
@@ -20,9 +20,8 @@ public:
         SHOW_TOURNAMENT_INFO = 8,
     };
     static constexpr int kKinds = 9;
-    static constexpr float kDepth = -113.0f;
 
-    explicit tblButton2(int kind = LEAVE_WAITING_LIST) : kind_(kind) {}
+    explicit tblButton2(int kind = LEAVE_WAITING_LIST) : tblKindButton(kind) {}
 
     std::string className() const override { return "tblButton2"; }
     // The pictures of the option-button art: normal, hovered, pressed,
@@ -30,11 +29,6 @@ public:
     void onCreate() override;
     void update() override;
     void onClick() override;
-
-    int getKind() const { return kind_; }
-
-private:
-    int kind_;
 };
 
 tblButton2 makeButton2(int kind);

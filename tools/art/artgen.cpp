@@ -1,18 +1,16 @@
 // Draws the table's two image sheets and writes their description.
 //   mahjong_artgen --out DIR --bold-font FILE --narrow-font FILE
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <wx/image.h>
 #include <wx/imagtiff.h>
-#include <wx/init.h>
 
 #include "Catalogue.h"
+#include "DrawingTool.h"
 #include "SheetPacker.h"
-#include "TextRaster.h"
 
 namespace {
 
@@ -65,29 +63,11 @@ bool writeSheet(const std::vector<Picture>& pictures, Sheet sheet, const std::st
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, boldFont, narrowFont;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--bold-font")) boldFont = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--narrow-font")) narrowFont = argv[i + 1];
-    }
-    if (outDir.empty() || boldFont.empty() || narrowFont.empty()) {
-        std::fprintf(stderr, "usage: %s --out DIR --bold-font FILE --narrow-font FILE\n", argv[0]);
-        return 2;
-    }
-    wxInitializer wx;
-    if (!wx.IsOk()) {
-        std::fprintf(stderr, "mahjong_artgen: cannot initialise wxWidgets\n");
-        return 1;
-    }
+    DrawingTool tool("mahjong_artgen");
+    if (int failed = tool.start(argc, argv, {{"--out", "DIR"}})) return failed;
+    const std::string& outDir = tool.options()["--out"];
     wxImage::AddHandler(new wxTIFFHandler);
-    TextRaster text(boldFont, narrowFont);
-    if (!text.isOk()) {
-        std::fprintf(stderr, "mahjong_artgen: cannot open the fonts %s, %s\n", boldFont.c_str(),
-                     narrowFont.c_str());
-        return 1;
-    }
-    std::vector<Picture> pictures = makeCatalogue(text);
+    std::vector<Picture> pictures = makeCatalogue(tool.text());
     std::string error;
     if (!packSheets(pictures, error)) {
         std::fprintf(stderr, "mahjong_artgen: %s\n", error.c_str());

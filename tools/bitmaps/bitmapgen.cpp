@@ -5,15 +5,14 @@
 // are magenta (255, 0, 255), as the windows expect.
 #include <cstdio>
 #include <cctype>
-#include <cstring>
 #include <set>
 #include <string>
 
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "BitmapCatalogue.h"
+#include "DrawingTool.h"
 
 namespace {
 
@@ -47,27 +46,10 @@ bool write(const WindowBitmap& b, const TextRaster& text, const std::string& out
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir, boldFont, narrowFont;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--bold-font")) boldFont = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--narrow-font")) narrowFont = argv[i + 1];
-    }
-    if (outDir.empty() || boldFont.empty() || narrowFont.empty()) {
-        std::fprintf(stderr, "usage: %s --out DIR --bold-font FILE --narrow-font FILE\n", argv[0]);
-        return 2;
-    }
-    wxInitializer wx;
-    if (!wx.IsOk()) {
-        std::fprintf(stderr, "mahjong_bitmapgen: cannot initialise wxWidgets\n");
-        return 1;
-    }
+    DrawingTool tool("mahjong_bitmapgen");
+    if (int failed = tool.start(argc, argv, {{"--out", "DIR"}})) return failed;
+    const std::string& outDir = tool.options()["--out"];
     wxInitAllImageHandlers();
-    TextRaster text(boldFont, narrowFont);
-    if (!text.isOk()) {
-        std::fprintf(stderr, "mahjong_bitmapgen: cannot load the fonts\n");
-        return 1;
-    }
     std::set<std::string> seen;
     bool ok = true;
     for (const WindowBitmap& b : allWindowBitmaps()) {
@@ -77,7 +59,7 @@ int main(int argc, char** argv) {
             ok = false;
             continue;
         }
-        ok = write(b, text, outDir) && ok;
+        ok = write(b, tool.text(), outDir) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -4,16 +4,15 @@
 // tiles with their claim markers.
 //   mahjong_tilechart --resources DIR --out FILE --bold-font FILE --narrow-font FILE
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "art/Canvas.h"
 #include "art/TextRaster.h"
+#include "art/DrawingTool.h"
 #include "table/art/ResourceDescriptionReader.h"
 #include "table/art/ResourceDescriptions.h"
 
@@ -132,26 +131,17 @@ Canvas claimBlock(const ResourceDescriptions& art, const Sheets& sheets, const T
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir, out, bold, narrow;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--resources")) dir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) out = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--bold-font")) bold = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--narrow-font")) narrow = argv[i + 1];
-    }
-    if (dir.empty() || out.empty() || bold.empty() || narrow.empty()) {
-        std::fprintf(stderr, "usage: %s --resources DIR --out FILE --bold-font FILE --narrow-font FILE\n",
-                     argv[0]);
-        return 2;
-    }
-    wxInitializer wx;
+    DrawingTool tool("mahjong_tilechart");
+    if (int failed = tool.start(argc, argv, {{"--resources", "DIR"}, {"--out", "FILE"}})) return failed;
+    const std::string& dir = tool.options()["--resources"];
+    const std::string& out = tool.options()["--out"];
+    const TextRaster& text = tool.text();
     wxImage::AddHandler(new wxTIFFHandler);
     wxImage::AddHandler(new wxPNGHandler);
     std::vector<ResourceDescription> list;
     Sheets sheets;
-    TextRaster text(bold, narrow);
     if (!readResourceDescriptions(wxString::FromUTF8(dir + "/resourceinfo.xml").ToStdWstring(), list) ||
-        !loadSheets(dir, sheets) || !text.isOk()) {
+        !loadSheets(dir, sheets)) {
         std::fprintf(stderr, "mahjong_tilechart: cannot read the art in %s\n", dir.c_str());
         return 1;
     }

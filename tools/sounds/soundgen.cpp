@@ -3,7 +3,6 @@
 // Each item's file lands in DIR under the name the item gives, as a short
 // WAV file whose tones follow the item's Type, SubType, Gender and variant.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,6 +13,7 @@
 
 #include "SoundRecipes.h"
 #include "Synth.h"
+#include "common/ToolOptions.h"
 #include "table/sound/SoundDescriptionReader.h"
 #include "table/sound/SoundKey.h"
 #include "vtl/Text.h"
@@ -45,15 +45,10 @@ std::vector<int32_t> variantsOf(const std::vector<SoundItem>& items) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string info, outDir;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--info")) info = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
-    }
-    if (info.empty() || outDir.empty()) {
-        std::fprintf(stderr, "usage: %s --info soundinfo.xml --out DIR\n", argv[0]);
-        return 2;
-    }
+    ToolOptions options;
+    if (!options.read(argc, argv, {{"--info", "soundinfo.xml"}, {"--out", "DIR"}})) return 2;
+    const std::string& info = options["--info"];
+    const std::string& outDir = options["--out"];
     wxInitializer wx;
     std::vector<SoundItem> items;
     if (!readSoundItems(vtl::toUnicode(info), items)) {

@@ -122,21 +122,11 @@ void QXMahjongFrame::requestTableClose() {
                      reinterpret_cast<intptr_t>(static_cast<vtl::View*>(view)));
 }
 
-void QXMahjongFrame::OnLeftDown(wxMouseEvent& event) {
-    if (!dragStrip().Contains(event.GetPosition())) return;
-    if (!HasCapture()) CaptureMouse();
-    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
-}
+void QXMahjongFrame::OnLeftDown(wxMouseEvent& event) { drag_.onLeftDown(*this, event, dragStrip()); }
 
-void QXMahjongFrame::OnMotion(wxMouseEvent& event) {
-    // Only a drag that began in the strip moves the frame.
-    if (event.Dragging() && event.LeftIsDown() && HasCapture())
-        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
-}
+void QXMahjongFrame::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, event); }
 
-void QXMahjongFrame::OnLeftUp(wxMouseEvent&) {
-    if (HasCapture()) ReleaseMouse();
-}
+void QXMahjongFrame::OnLeftUp(wxMouseEvent&) { drag_.onLeftUp(*this); }
 
 void QXMahjongFrame::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 

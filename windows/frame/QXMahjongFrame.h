@@ -5,6 +5,7 @@
 #include <wx/weakref.h>
 
 #include "windows/frame/QXMahjongPanel.h"
+#include "windows/helpers/StripDrag.h"
 #include "windows/view/GameClientView.h"
 
 class wxActivateEvent;
@@ -83,7 +84,7 @@ private:
 
     wxWeakRef<GameClientView> view_;
     wxWeakRef<QXMahjongPanel> panel_;
-    wxPoint dragOffset_;
+    StripDrag drag_;
     bool shaped_ = false;
     bool closeRequested_ = false;
     bool tornDown_ = false;

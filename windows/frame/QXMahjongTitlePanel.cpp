@@ -11,6 +11,7 @@
 
 #include "session/core/GameClient.h"
 #include "session/core/HostServices.h"
+#include "session/core/ModuleText.h"
 #include "table/bridge/MovieCall.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/ConfigInfo.h"
@@ -137,8 +138,7 @@ void QXMahjongTitlePanel::createMovie() {
     const vtl::PlayerRect rect = movieRect();
     titleMovie_->CreatePlayerWindow(this, &rect, kMovieStyle, 0);
     movieRegion_ = roundedRectRegion(rect.right - rect.left, rect.bottom - rect.top, kCornerWidth, kCornerHeight);
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> module = resources ? resources->getModuleResource("mahjong", 1) : nullptr;
+    SafePtr<vtl::ModuleResource> module = mahjongResources();
     if (!module) return;
     // The path keeps its "/": the container here never opens the file.
     titleMovie_->LoadMovie(module->getFilePath(L"tableTitle.swf"));

@@ -5,6 +5,7 @@
 #include <wx/xml/xml.h>
 
 #include "model/PrePostRun.h"
+#include "session/core/ModuleText.h"
 #include "table/LevelNames.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
@@ -46,8 +47,7 @@ LevelTable& LevelTable::instance() {
 }
 
 void LevelTable::load() {
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> module = resources ? resources->getModuleResource("mahjong", 1) : nullptr;
+    SafePtr<vtl::ModuleResource> module = mahjongResources();
     if (!module) {
         vtl::Log(6) << "Cannot find the resource of mahjong!";
         return;

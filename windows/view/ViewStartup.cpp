@@ -2,6 +2,7 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "session/core/ModuleText.h"
 #include "table/art/MahjongResource.h"
 #include "table/layout/TableLayout.h"
 #include "table/sound/MahjongSoundResource.h"
@@ -19,9 +20,7 @@ namespace {
 
 // A missing or broken layout is reported by the window that needs it.
 void loadWindowLayouts() {
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    SafePtr<vtl::ModuleResource> folder =
-        resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    SafePtr<vtl::ModuleResource> folder = mahjongResources();
     if (!folder) {
         vtl::Log(6) << "No resources of mahjong: the window layouts are not loaded";
         return;

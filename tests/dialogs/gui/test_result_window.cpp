@@ -14,6 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "FrameTestKit.h"
+#include "SyntheticMouse.h"
 #include "dialogs/common/ParentWindows.h"
 #include "dialogs/common/UnloadSweep.h"
 #include "dialogs/resultwindow/QXBalanceFrame2.h"
@@ -44,14 +45,6 @@ std::vector<QXBalanceFrame2*> resultWindows() {
         if (auto* result = dynamic_cast<QXBalanceFrame2*>(window))
             if (!wxTheApp->IsScheduledForDestruction(result)) found.push_back(result);
     return found;
-}
-
-void sendMouse(wxWindow* target, wxEventType type, int x, int y, bool leftDown) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.m_leftDown = leftDown;
-    event.SetEventObject(target);
-    target->GetEventHandler()->ProcessEvent(event);
 }
 
 // Answers for the table window as if it were minimised, and records when it

@@ -17,6 +17,7 @@
 #include "FrameTestKit.h"
 #include "LobbyRequests.h"
 #include "RingFixture.h"
+#include "SyntheticMouse.h"
 #include "WindowsTestHost.h"
 #include "session/core/StateIds.h"
 #include "session/ring/RingGameClient.h"
@@ -43,14 +44,6 @@ public:
 inline void settle() {
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle();
-}
-
-inline void sendMouse(wxWindow* target, wxEventType type, int x, int y, bool leftDown) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.m_leftDown = leftDown;
-    event.SetEventObject(target);
-    target->GetEventHandler()->ProcessEvent(event);
 }
 
 inline void click(wxWindow* inside, int id) {

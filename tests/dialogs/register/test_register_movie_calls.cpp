@@ -9,6 +9,16 @@ namespace {
 const std::wstring kRingLogin = L"4242424242:77";
 const std::wstring kTourLogin = L"4242424242";
 
+// With a form, the movie got the one call of that name with those arguments;
+// without one, no call at all.
+void expectFormCall(const vtl::FlashStandIn& movie, int mode, const wchar_t* call, const Texts& arguments) {
+    if (mode == kNoForm) {
+        EXPECT_TRUE(movie.getCalls().empty());
+        return;
+    }
+    EXPECT_EQ(argumentsOf(movie, call), std::vector<Texts>{arguments});
+}
+
 struct RingCase {
     const char* name;
     int32_t kind;
@@ -31,11 +41,7 @@ TEST_P(GameTypeInfo, ForTheStateAndKind) {
     start(c.state);
     session->setKind(c.kind);
     EXPECT_EQ(sendGameTypeInfo(&movie, client.get()), c.mode);
-    if (c.mode == kNoForm) {
-        EXPECT_TRUE(movie.getCalls().empty());
-        return;
-    }
-    EXPECT_EQ(argumentsOf(movie, kGameTypeInfoCall), std::vector<Texts>{c.arguments});
+    expectFormCall(movie, c.mode, kGameTypeInfoCall, c.arguments);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,11 +118,7 @@ TEST_P(TourTypeInfo, ForTheStateAndRecord) {
     start(c.state);
     if (c.rebuyWindow) client->openRebuyWindow();
     EXPECT_EQ(sendTourTypeInfo(&movie, client.get()), c.mode);
-    if (c.mode == kNoForm) {
-        EXPECT_TRUE(movie.getCalls().empty());
-        return;
-    }
-    EXPECT_EQ(argumentsOf(movie, kTourTypeInfoCall), std::vector<Texts>{c.arguments});
+    expectFormCall(movie, c.mode, kTourTypeInfoCall, c.arguments);
 }
 
 INSTANTIATE_TEST_SUITE_P(

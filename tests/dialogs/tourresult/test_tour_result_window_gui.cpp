@@ -16,6 +16,7 @@
 
 #include "FrameTestKit.h"
 #include "PrizeTables.h"
+#include "SyntheticMouse.h"
 #include "TourViewFixture.h"
 #include "dialogs/tourresult/QXTourResultFrame.h"
 #include "dialogs/tourresult/QXTourResultPanel.h"
@@ -44,14 +45,6 @@ void click(wxWindow* button) {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
-}
-
-void sendMouse(wxWindow* target, wxEventType type, wxPoint at, bool leftDown) {
-    wxMouseEvent event(type);
-    event.SetPosition(at);
-    event.m_leftDown = leftDown;
-    event.SetEventObject(target);
-    target->GetEventHandler()->ProcessEvent(event);
 }
 
 struct Request {

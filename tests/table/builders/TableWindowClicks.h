@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include "ButtonTable.h"
+#include "SyntheticMouse.h"
 #include "TableFakes.h"
 #include "WidgetTestSupport.h"
 #include "scene/GDIRenderNode.h"
@@ -56,12 +57,7 @@ public:
         mouse(wxEVT_LEFT_DOWN, x, y);
         mouse(wxEVT_LEFT_UP, x, y);
     }
-    void mouse(wxEventType type, int x, int y) {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.SetEventObject(table_);
-        table_->GetEventHandler()->ProcessEvent(event);
-    }
+    void mouse(wxEventType type, int x, int y) { sendMouse(table_, type, x, y); }
 
     tabletest::FakeGameView view;
 

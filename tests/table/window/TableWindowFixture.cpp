@@ -1,5 +1,6 @@
 #include "TableWindowFixture.h"
 
+#include "SyntheticMouse.h"
 #include "session/core/StateIds.h"
 
 TableWindowTest::TableWindowTest()
@@ -21,10 +22,5 @@ void TableWindowTest::withClient() {
     view.show(client.get());
 }
 
-void TableWindowTest::mouse(wxEventType type, int x, int y) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.SetEventObject(table);
-    table->GetEventHandler()->ProcessEvent(event);
-}
+void TableWindowTest::mouse(wxEventType type, int x, int y) { sendMouse(table, type, x, y); }
 

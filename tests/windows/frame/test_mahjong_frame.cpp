@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "FrameTestKit.h"
+#include "SyntheticMouse.h"
 #include "session/core/StateIds.h"
 #include "table/window/tblTable.h"
 #include "vtl/ActiveSession.h"
@@ -26,14 +27,6 @@ bool isDecorated(wxWindow* frame) {
     auto query = reinterpret_cast<Query>(dlsym(RTLD_DEFAULT, "gtk_window_get_decorated"));
     EXPECT_NE(query, nullptr);
     return query && query(frame->GetHandle());
-}
-
-void sendMouse(wxWindow* target, wxEventType type, int x, int y, bool leftDown) {
-    wxMouseEvent event(type);
-    event.SetPosition(wxPoint(x, y));
-    event.m_leftDown = leftDown;
-    event.SetEventObject(target);
-    target->GetEventHandler()->ProcessEvent(event);
 }
 
 TEST(MahjongFrame, IsMadeBorderlessAndShapedByItsBackground) {
