@@ -5,6 +5,7 @@
 
 #include "OpenWindows.h"
 #include "Screenshot.h"
+#include "TableClick.h"
 #include "vtl/Clock.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
@@ -104,8 +105,11 @@ bool DevHost::start(std::string& error) {
 std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
     const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
     PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_, lobby_, *ui_,
-                          *loader_.module(), std::move(click), {}, {}, windows_, {}};
-    if (windows_) context.screenshot = saveScreenshot;
+                          *loader_.module(), std::move(click), {}, {}, windows_, {}, {}};
+    if (windows_) {
+        context.screenshot = saveScreenshot;
+        context.press = pressButton;
+    }
     // The module's entry for the user's scripted actions, when it has one.
     using ActEntry = int (*)(const void*, const char*, char*, size_t);
     if (auto entry = reinterpret_cast<ActEntry>(loader_.symbol("mahjong_scripted_action")))
