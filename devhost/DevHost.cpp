@@ -6,6 +6,7 @@
 #include "DocumentOpener.h"
 #include "OpenWindows.h"
 #include "Screenshot.h"
+#include "TableClick.h"
 #include "vtl/Clock.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
@@ -106,8 +107,11 @@ bool DevHost::start(std::string& error) {
 std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
     const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
     PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_, lobby_, *ui_,
-                          *loader_.module(), std::move(click), {}, {}, windows_, {}};
-    if (windows_) context.screenshot = saveScreenshot;
+                          *loader_.module(), std::move(click), {}, {}, windows_, {}, {}};
+    if (windows_) {
+        context.screenshot = saveScreenshot;
+        context.press = pressButton;
+    }
     // The module's entry for the user's scripted actions, when it has one.
     using ActEntry = int (*)(const void*, const char*, char*, size_t);
     if (auto entry = reinterpret_cast<ActEntry>(loader_.symbol("mahjong_scripted_action")))

@@ -79,6 +79,7 @@ private:
         if (keyword == "sessions") return parseSessions(words, step);
         if (keyword == "lobby") return parseLobby(words, step);
         if (keyword == "click") return parseClick(words, step);
+        if (keyword == "press") return parsePress(words, step);
         if (keyword == "act") return parseAct(words, step);
         if (keyword == "check") return parseCheck(words, step);
         if (keyword == "state") return parseState(words, step);
@@ -90,7 +91,7 @@ private:
         if (keyword == "movie") return parseMovie(words, step);
         return "unknown step '" + keyword +
                "' (expected server, expect, forbid, never, pause, session, sessions, lobby, "
-               "click, act, check, state, gametype, tournament, account, answer, screenshot "
+               "click, press, act, check, state, gametype, tournament, account, answer, screenshot "
                "or movie)";
     }
 
@@ -199,6 +200,15 @@ private:
             return "click needs two table coordinates x y (0 or more)";
         step.x = x;
         step.y = y;
+        return "";
+    }
+
+    // press NAME: a button of a window, by the name its layout gives it.
+    std::string parsePress(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Press;
+        if (words.size() != 1 || !isName(words[0]))
+            return "press needs one button name, as its layout names it (e.g. ID_MJ_TITLE_EXIT)";
+        step.button = words[0];
         return "";
     }
 

@@ -32,7 +32,7 @@ constexpr int64_t kLongestPauseMs = 24LL * 60 * 60 * 1000;  // one day
 
 struct Step {
     enum Kind {
-        Server, Expect, Forbid, Never, Pause, Session, Sessions, Lobby, Click, Act,
+        Server, Expect, Forbid, Never, Pause, Session, Sessions, Lobby, Click, Press, Act,
         Check, State, GameType, Tournament, Account, Answer, Screenshot, Movie
     };
     enum CheckKind { CheckResult, CheckState, CheckClosed };
@@ -52,6 +52,7 @@ struct Step {
     int64_t lobbyValue = 0;             //   a number, unless lobbySession names a session
     std::string lobbySession;
     int x = 0, y = 0;                   // Click, in table coordinates
+    std::string button;                 // Press: the button's layout name
     std::string actSession;             // Act: the session whose user acts
     std::string actLine;                //   and what it does ("discard 1B")
     CheckKind check = CheckResult;      // Check

@@ -74,6 +74,7 @@ bool ScenarioPlayer::runStep(const Step& step) {
         case Step::Sessions: sessions(step); return true;
         case Step::Lobby: lobby(step); return true;
         case Step::Click: click(step); return true;
+        case Step::Press: press(step); return true;
         case Step::Act: return act(step);
         case Step::Check: return check(step);
         case Step::State: writeState(step); return true;
@@ -200,6 +201,14 @@ void ScenarioPlayer::click(const Step& step) {
     if (context_.click && context_.click(step.x, step.y, why)) why = "on the table window";
     context_.reporter.line("click " + std::to_string(step.x) + " " + std::to_string(step.y) +
                            ": " + why);
+}
+
+// As a click: a button that cannot be pressed is told, and what the
+// scenario expects next tells whether it mattered.
+void ScenarioPlayer::press(const Step& step) {
+    std::string where, why = "no window (headless)";
+    const bool pressed = context_.press && context_.press(step.button, where, why);
+    context_.reporter.line("press " + step.button + ": " + (pressed ? "pressed in " + where : why));
 }
 
 // A refused action is told and the scenario goes on (what it expects next

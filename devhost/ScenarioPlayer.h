@@ -44,6 +44,9 @@ struct PlayerContext {
     std::function<ShotResult(const std::string& file, std::vector<std::string>& written,
                              std::string& why)>
         screenshot;
+    // Presses the named button of a shown window; false with the reason when
+    // there is none to press. Empty without windows. `where` tells the window.
+    std::function<bool(const std::string& name, std::string& where, std::string& why)> press;
 };
 
 class ScenarioPlayer {
@@ -75,6 +78,7 @@ private:
     void deliver(const Step& step);
     void lobby(const Step& step);
     void click(const Step& step);
+    void press(const Step& step);
     bool act(const Step& step);
     void sessions(const Step& step);
     void writeState(const Step& step);

@@ -29,6 +29,8 @@ void PrintTo(const Malformed& m, std::ostream* os) {
 
 const char* const kPauseReason =
     "s.scn:1: pause needs one number of milliseconds (0 to 86400000, one day)";
+const char* const kPressReason =
+    "s.scn:1: press needs one button name, as its layout names it (e.g. ID_MJ_TITLE_EXIT)";
 
 const char* const kScreenshotReason =
     "s.scn:1: screenshot needs one file name ending in .png (a bare word or a quoted text)";
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MalformedStep,
     ::testing::Values(
         Malformed{"bogus 1", "s.scn:1: unknown step 'bogus' (expected server, expect, forbid, "
-                             "never, pause, session, sessions, lobby, click, act, check, state, "
+                             "never, pause, session, sessions, lobby, click, press, act, check, state, "
                              "gametype, tournament, account, answer, screenshot or movie)"},
         Malformed{"# head\n\nserver", "s.scn:3: server needs a message (type and fields)"},
         Malformed{"expect 0x70000", "s.scn:1: malformed message: message type out of range"},
@@ -87,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "s.scn:1: lobby value 'nobody' is neither a number nor a session defined above"},
         Malformed{"click 10", "s.scn:1: click needs two table coordinates x y (0 or more)"},
         Malformed{"click 10 -1", "s.scn:1: click needs two table coordinates x y (0 or more)"},
+        Malformed{"press", kPressReason},
+        Malformed{"press ID_OK ID_NO", kPressReason},
+        Malformed{"press 7up", kPressReason},
         Malformed{"act discard", "s.scn:1: act needs a session name and an action (e.g. act table1 discard 1B)"},
         Malformed{"act t9 discard 1B", "s.scn:1: session 't9' is not defined above"},
         Malformed{"pause 86400001", kPauseReason},
@@ -170,11 +175,12 @@ TEST(ScenarioParser, ReadsEveryKindOfStep) {
         "lobby 1 t1\n"
         "lobby 2 0x1234\n"
         "click 10 20\n"
+        "press ID_MJ_TITLE_EXIT\n"
         "sessions\n"
         "act t1 ting 0 1  0\n";
     Scenario s;
     ASSERT_TRUE(parses(text, "a.scn", s));
-    ASSERT_EQ(s.steps.size(), 10u);
+    ASSERT_EQ(s.steps.size(), 11u);
     EXPECT_EQ(s.file, "a.scn");
 
     const Step& session = s.steps[0];
@@ -215,12 +221,15 @@ TEST(ScenarioParser, ReadsEveryKindOfStep) {
     EXPECT_EQ(s.steps[7].x, 10);
     EXPECT_EQ(s.steps[7].y, 20);
 
-    EXPECT_EQ(s.steps[8].kind, Step::Sessions);
-    EXPECT_TRUE(s.steps[8].sessions.empty());
+    EXPECT_EQ(s.steps[8].kind, Step::Press);
+    EXPECT_EQ(s.steps[8].button, "ID_MJ_TITLE_EXIT");
 
-    EXPECT_EQ(s.steps[9].kind, Step::Act);
-    EXPECT_EQ(s.steps[9].actSession, "t1");
-    EXPECT_EQ(s.steps[9].actLine, "ting 0 1 0");
+    EXPECT_EQ(s.steps[9].kind, Step::Sessions);
+    EXPECT_TRUE(s.steps[9].sessions.empty());
+
+    EXPECT_EQ(s.steps[10].kind, Step::Act);
+    EXPECT_EQ(s.steps[10].actSession, "t1");
+    EXPECT_EQ(s.steps[10].actLine, "ting 0 1 0");
 }
 
 TEST(ScenarioParser, ReadsTheChecksRecordsAndAnswers) {

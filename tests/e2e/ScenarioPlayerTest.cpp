@@ -76,7 +76,7 @@ protected:
             return ScenarioPlayer::Failed;
         }
         PlayerContext context{reporter, connection, dispatcher, *user, book, lobby, ui,
-                              *module, nullptr, nullptr, nullptr, windows, screenshot};
+                              *module, nullptr, nullptr, nullptr, windows, screenshot, nullptr};
         player = std::make_unique<ScenarioPlayer>(scenario, context);
         ScenarioPlayer::Status status;
         while ((status = player->run()) == ScenarioPlayer::Paused) {

@@ -1,4 +1,5 @@
-// The host's windowed pieces under Xvfb: real message boxes and table clicks.
+// The host's windowed pieces under Xvfb: real message boxes, table clicks and
+// button presses.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -111,6 +112,53 @@ TEST(TableClick, ReachesTheShownTableWindowAtItsCoordinates) {
     EXPECT_EQ(why, "outside the table window");
     EXPECT_TRUE(seen.empty());
     frame->Destroy();
+    wxYield();
+}
+
+TEST(PressButton, PressesTheNamedButtonOfTheNewestShownWindowOnlyWhenUsable) {
+    std::string where, why;
+    EXPECT_FALSE(pressButton("ID_GO", where, why));
+    EXPECT_EQ(why, "no window is shown");
+
+    auto* older = new wxFrame(nullptr, wxID_ANY, "older", wxDefaultPosition, wxSize(200, 100));
+    auto* newer = new wxFrame(nullptr, wxID_ANY, "newer", wxDefaultPosition, wxSize(200, 100));
+    std::vector<std::string> pressed;
+    auto addButton = [&](wxFrame* frame, const char* name) {
+        auto* button = new wxButton(frame, wxID_ANY, "go", wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, name);
+        const std::string title = frame->GetTitle().ToStdString();
+        button->Bind(wxEVT_BUTTON, [&pressed, title, name](wxCommandEvent&) {
+            pressed.push_back(title + " " + name);
+        });
+        return button;
+    };
+    addButton(older, "ID_GO");
+    addButton(older, "ID_OLD");
+    wxButton* go = addButton(newer, "ID_GO");
+    new wxWindow(newer, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "ID_PANEL");
+    // The update handler decides whether the newer frame's button may be pressed.
+    bool usable = false;
+    go->Bind(wxEVT_UPDATE_UI, [&usable](wxUpdateUIEvent& e) { e.Enable(usable); });
+    older->Show();
+    newer->Show();
+    wxYield();
+
+    EXPECT_FALSE(pressButton("ID_GO", where, why));
+    EXPECT_EQ(why, "the button is disabled in " + where);
+    usable = true;
+    EXPECT_TRUE(pressButton("ID_GO", where, why));
+    EXPECT_TRUE(pressButton("ID_OLD", where, why));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"newer ID_GO", "older ID_OLD"}));
+    go->Hide();
+    EXPECT_FALSE(pressButton("ID_GO", where, why));
+    EXPECT_EQ(why, "the button is hidden in " + where);
+    EXPECT_FALSE(pressButton("ID_PANEL", where, why));
+    EXPECT_EQ(why, "the window ID_PANEL is no button");
+    EXPECT_FALSE(pressButton("ID_NONE", where, why));
+    EXPECT_EQ(why, "no shown window has a button named ID_NONE");
+    EXPECT_EQ(pressed.size(), 2u);
+    older->Destroy();
+    newer->Destroy();
     wxYield();
 }
 
