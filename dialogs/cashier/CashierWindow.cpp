@@ -49,8 +49,7 @@ wxEND_EVENT_TABLE()
 QXCashierPanel::QXCashierPanel() : background_(loadHostBitmap(kBackgroundFile)) {}
 
 GameClient* QXCashierPanel::client() const {
-    GameClientView* view = view_.get();
-    return view ? view->getGameClient() : nullptr;
+    return clientOfView(view_.get());
 }
 
 wxTextCtrl* QXCashierPanel::getAmountField() const {

@@ -30,7 +30,7 @@ QXPublicGameRegisterPanel::QXPublicGameRegisterPanel(wxWindow* parent, int id, c
 
 void QXPublicGameRegisterPanel::refresh() {
     GameClientView* view = getView();
-    const int mode = sendGameTypeInfo(getContainer(), view ? view->getGameClient() : nullptr);
+    const int mode = sendGameTypeInfo(getContainer(), clientOfView(view));
     if (mode == kNoForm) return;
     setDisplayMode(mode);
     Refresh(false);

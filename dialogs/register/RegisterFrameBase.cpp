@@ -90,6 +90,6 @@ void QXRegisterFrameBase::OnShow(wxShowEvent& event) {
 
 void QXRegisterFrameBase::onBecameVisible() {
     GameClientView* view = getView();
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     if (client) SetLabel(loadString("mahjong", registerTitleTextId(*client)));
 }

@@ -30,7 +30,7 @@ QXTournamentRegisterPanel::QXTournamentRegisterPanel(wxWindow* parent, int id, c
 
 void QXTournamentRegisterPanel::refresh() {
     GameClientView* view = getView();
-    const int mode = sendTourTypeInfo(getContainer(), view ? view->getGameClient() : nullptr);
+    const int mode = sendTourTypeInfo(getContainer(), clientOfView(view));
     if (mode == kNoForm) return;
     setDisplayMode(mode);
     Refresh(false);

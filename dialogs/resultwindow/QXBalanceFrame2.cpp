@@ -36,7 +36,7 @@ void applyResultIcon(wxTopLevelWindow& frame) {
 wxWindow* resultWindowParent(QXMahjongFrame* tableFrame, GameClient* client) {
     if (!tableFrame) return nullptr;
     GameClientView* view = tableFrame->getView();
-    GameClient* own = view ? view->getGameClient() : nullptr;
+    GameClient* own = clientOfView(view);
     return isSeated(own ? own : client) ? tableFrame : nullptr;
 }
 

@@ -47,8 +47,7 @@ wxEND_EVENT_TABLE()
 QXTicketPanel::QXTicketPanel() : background_(loadHostBitmap(kBackgroundFile)) {}
 
 GameClient* QXTicketPanel::client() const {
-    GameClientView* view = view_.get();
-    return view ? view->getGameClient() : nullptr;
+    return clientOfView(view_.get());
 }
 
 TGS_BuyIn* QXTicketPanel::tournamentBuyIn() const {

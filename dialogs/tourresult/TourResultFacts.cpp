@@ -16,7 +16,7 @@ constexpr int kPlacedTitle = 131;
 
 TourResultFacts readTourResultFacts(GameClientView* view) {
     TourResultFacts facts;
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     vtl::ActiveSession* session = client ? client->getSession() : nullptr;
     if (!session || session->getKind() != vtl::ActiveSession::TournamentSeat) return facts;
     facts.tournamentSeat = true;

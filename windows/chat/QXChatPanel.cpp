@@ -181,7 +181,7 @@ void QXChatPanel::OnSend(wxCommandEvent&) { sendChat(); }
 void QXChatPanel::getSendState(bool& show, bool& enable) {
     show = true;
     GameClientView* view = view_.get();
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     if (!client || !input_) {
         enable = false;
         return;
@@ -200,7 +200,7 @@ void QXChatPanel::OnUpdateSend(wxUpdateUIEvent& event) {
 
 void QXChatPanel::sendChat() {
     GameClientView* view = view_.get();
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     if (!client || !input_) return;
     const std::wstring line = input_->GetValue().ToStdWstring();
     if (view->isChatCommand(line)) {

@@ -83,8 +83,7 @@ void QXMJSystemPanel::onAutoPlayChanged(bool autoPlayOn) {
 }
 
 GameClient* QXMJSystemPanel::client() const {
-    GameClientView* view = view_.get();
-    return view ? view->getGameClient() : nullptr;
+    return clientOfView(view_.get());
 }
 
 vtl::ActiveSession* QXMJSystemPanel::session() const {

@@ -132,7 +132,7 @@ void QXMahjongFrame::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
 void QXMahjongFrame::OnClose(wxCloseEvent& event) {
     GameClientView* view = view_.get();
-    switch (judgeTableClose(event.CanVeto(), view ? view->getGameClient() : nullptr)) {
+    switch (judgeTableClose(event.CanVeto(), clientOfView(view))) {
     case CloseVerdict::ToolkitDefault: event.Skip(); return;
     case CloseVerdict::CloseNow: requestTableClose(); break;
     case CloseVerdict::Ignore: break;

@@ -98,7 +98,7 @@ void QXMahjongPanel::attachTable(GameClientView* view) {
 }
 
 void QXMahjongPanel::attachRightColumn(GameClientView* view) {
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     vtl::ActiveSession* session = client ? client->getSession() : nullptr;
     if (!session) return;
     const int32_t kind = session->getKind();

@@ -157,7 +157,7 @@ void QXMahjongTitlePanel::loadButtonBitmaps() {
 
 void QXMahjongTitlePanel::updateCaption() {
     GameClientView* view = view_.get();
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     if (!client) return;
     const TableCaption composed = composeTableCaption(*client);
     if (composed.caption != caption_) {
@@ -215,7 +215,7 @@ void QXMahjongTitlePanel::OnExit(wxCommandEvent&) { postTableCloseRequest(this);
 void QXMahjongTitlePanel::OnUpdateExit(wxUpdateUIEvent& event) {
     GameClientView* view = view_.get();
     event.Show(true);
-    event.Enable(canExitTable(view ? view->getGameClient() : nullptr));
+    event.Enable(canExitTable(clientOfView(view)));
 }
 
 void QXMahjongTitlePanel::OnUpdateMute(wxUpdateUIEvent& event) {

@@ -85,7 +85,7 @@ void QXRankListCtrl::initAttributes() {
 }
 
 void QXRankListCtrl::initImages(GameClientView* view) {
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     vtl::ActiveSession* session = client ? client->getSession() : nullptr;
     if (!session || !client->isTournament() || session->isSeriesEntry()) return;
     const SafePtr<vtl::TournamentRecord> record = session->getTournamentRecord();

@@ -111,7 +111,7 @@ void QXZorvRankPanel::attach(GameClientView* view) {
     createControls();
     if (rankList_) rankList_->initImages(view);
     view_ = view;
-    GameClient* client = view ? view->getGameClient() : nullptr;
+    GameClient* client = clientOfView(view);
     vtl::ActiveSession* session = client ? client->getSession() : nullptr;
     vtl::LobbyInfo* lobby = hostLobbyInfo();
     if (session && client->isTournament()) {

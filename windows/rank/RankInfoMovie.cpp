@@ -71,8 +71,7 @@ RankInfoMovie::~RankInfoMovie() {
 }
 
 GameClient* RankInfoMovie::client() const {
-    GameClientView* view = view_.get();
-    return view ? view->getGameClient() : nullptr;
+    return clientOfView(view_.get());
 }
 
 vtl::ActiveSession* RankInfoMovie::session() const {

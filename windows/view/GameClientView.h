@@ -227,6 +227,9 @@ private:
     friend bool isBotEnabled();
 };
 
+// The client of a view that may be gone (a weak reference's get()).
+inline GameClient* clientOfView(GameClientView* view) { return view ? view->getGameClient() : nullptr; }
+
 // Automatic play for every view; it goes on only where an automatic-play
 // engine exists, and off always.
 void setBotEnabled(bool on);

@@ -7,8 +7,7 @@
 ViewBoxCallback::ViewBoxCallback(GameClientView* view) : view_(view) {}
 
 GameClient* ViewBoxCallback::liveClient() const {
-    GameClientView* view = view_.get();
-    return view ? view->getGameClient() : nullptr;
+    return clientOfView(view_.get());
 }
 
 void LeaveTableCallback::onResult(int answer) {
