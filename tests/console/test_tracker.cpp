@@ -10,7 +10,7 @@
 
 #include "ConsoleFakes.h"
 #include "ProbeFixture.h"
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "console/Latency.h"
 #include "console/TrackFiles.h"
 #include "console/TrackReport.h"
@@ -21,13 +21,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The host's side of the channel: its records go to the file the tracker
 // copies, and every record on to the capture.

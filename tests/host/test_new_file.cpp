@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "vtl/NewFile.h"
 
 namespace {
@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 class NewFileTest : public ::testing::Test {
 protected:
-    NewFileTest() { std::ofstream(dir.at("outside.txt")) << "outside"; }
+    NewFileTest() { std::ofstream(dir.file("outside.txt")) << "outside"; }
 
-    std::string at(const std::string& name) const { return dir.at(name); }
+    std::string at(const std::string& name) const { return dir.file(name); }
 
     TempFolder dir{"newfile"};
 };
@@ -96,7 +96,7 @@ TEST_F(NewFileTest, RecoverFileTakesTheFirstFreeNameWhateverHoldsTheOthers) {
     ASSERT_EQ(symlink(at("outside.txt").c_str(), at("host.log").c_str()), 0);
     ASSERT_EQ(mkfifo(at("host_recover.log").c_str(), 0644), 0);
     vtl::NewFile file;
-    ASSERT_TRUE(vtl::createRecoverFile(file, dir.path().string(), "host", ".log"));
+    ASSERT_TRUE(vtl::createRecoverFile(file, dir.path(), "host", ".log"));
     EXPECT_EQ(file.path(), at("host_recover1.log"));
     EXPECT_TRUE(file.write("record\n"));
     EXPECT_EQ(readFile(at("host_recover1.log")), "record\n");
@@ -104,22 +104,22 @@ TEST_F(NewFileTest, RecoverFileTakesTheFirstFreeNameWhateverHoldsTheOthers) {
 
     // A second file of the same stem goes on to the next name.
     vtl::NewFile second;
-    ASSERT_TRUE(vtl::createRecoverFile(second, dir.path().string(), "host", ".log"));
+    ASSERT_TRUE(vtl::createRecoverFile(second, dir.path(), "host", ".log"));
     EXPECT_EQ(second.path(), at("host_recover2.log"));
 }
 
 TEST_F(NewFileTest, NewestRecoverFileIsTheLastRegularFileOfTheRun) {
-    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), "");
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path(), "track_a", ".log"), "");
     std::ofstream(at("track_a.log")) << "first run";
-    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), at("track_a.log"));
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path(), "track_a", ".log"), at("track_a.log"));
     ASSERT_EQ(mkfifo(at("track_a_recover.log").c_str(), 0644), 0);
     std::ofstream(at("track_a_recover1.log")) << "third run";
     // A name beyond the first free one was not made by a run of the sequence.
     std::ofstream(at("track_a_recover3.log")) << "planted";
-    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), at("track_a_recover1.log"));
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path(), "track_a", ".log"), at("track_a_recover1.log"));
     // A link in the run is passed over, as the host passes over it.
     ASSERT_EQ(symlink(at("outside.txt").c_str(), at("track_a_recover2.log").c_str()), 0);
-    EXPECT_EQ(vtl::newestRecoverFile(dir.path().string(), "track_a", ".log"), at("track_a_recover3.log"));
+    EXPECT_EQ(vtl::newestRecoverFile(dir.path(), "track_a", ".log"), at("track_a_recover3.log"));
 }
 
 TEST_F(NewFileTest, RecoverFileInAMissingFolderFails) {

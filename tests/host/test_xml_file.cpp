@@ -7,7 +7,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 #include "vtl/XmlFile.h"
@@ -24,8 +24,8 @@ std::string nested(size_t depth) {
 class XmlFileTest : public ::testing::Test {
 protected:
     std::wstring write(const std::string& name, const std::string& text) {
-        std::ofstream(dir.at(name), std::ios::binary) << text;
-        return vtl::toUnicode(dir.at(name));
+        std::ofstream(dir.file(name), std::ios::binary) << text;
+        return vtl::toUnicode(dir.file(name));
     }
     // Loads with depth 8 and 4 MiB; gives the log lines written.
     bool load(const std::wstring& path, std::vector<std::string>& lines) {
@@ -51,8 +51,8 @@ TEST_F(XmlFileTest, ATableWithinItsLimitsLoadsWithoutALine) {
 }
 
 TEST_F(XmlFileTest, FilesBeyondTheLimitsOrUnreadableAreRefusedWithOneLine) {
-    mkfifo(dir.at("fifo.xml").c_str(), 0644);
-    mkdir(dir.at("folder.xml").c_str(), 0755);
+    mkfifo(dir.file("fifo.xml").c_str(), 0644);
+    mkdir(dir.file("folder.xml").c_str(), 0755);
     struct Case {
         const char* what;
         std::wstring path;
@@ -63,9 +63,9 @@ TEST_F(XmlFileTest, FilesBeyondTheLimitsOrUnreadableAreRefusedWithOneLine) {
         {"one level too deep", write("nine.xml", nested(9)), "nested deeper than 8"},
         {"too large", write("large.xml", "<a>" + std::string(kMaxBytes, ' ') + "</a>"),
          "larger than 4194304 bytes"},
-        {"missing", vtl::toUnicode(dir.at("missing.xml")), "No such file"},
-        {"FIFO", vtl::toUnicode(dir.at("fifo.xml")), "not a plain file"},
-        {"folder", vtl::toUnicode(dir.at("folder.xml")), "not a plain file"},
+        {"missing", vtl::toUnicode(dir.file("missing.xml")), "No such file"},
+        {"FIFO", vtl::toUnicode(dir.file("fifo.xml")), "not a plain file"},
+        {"folder", vtl::toUnicode(dir.file("folder.xml")), "not a plain file"},
         {"no name", L"", "no file name"},
         {"document type", write("dtd.xml", "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>"),
          "document type declaration"},

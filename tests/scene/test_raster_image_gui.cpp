@@ -1,10 +1,9 @@
-#include <filesystem>
-
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include "GuiTestHelpers.h"
+#include "TestFiles.h"
 #include "scene/RasterImage.h"
 #include "vtl/Log.h"
 
@@ -34,7 +33,8 @@ TEST(RasterImageTest, LoadsAMemoryBufferByType) {
 }
 
 TEST(RasterImageTest, LoadsATiffSheetWithItsAlpha) {
-    std::string path = (std::filesystem::path(MAHJONG_BINARY_DIR) / "raster_test_sheet.tif").string();
+    TempFolder dir("raster");
+    std::string path = dir.file("sheet.tif");
     ASSERT_TRUE(solidImage(6, 4, 1, 2, 3, 100).SaveFile(path, wxBITMAP_TYPE_TIFF));
     RasterImage image;
     ASSERT_TRUE(image.load(path));

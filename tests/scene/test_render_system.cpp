@@ -1,7 +1,5 @@
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 
@@ -9,6 +7,7 @@
 #include <wx/image.h>
 
 #include "SceneTestHelpers.h"
+#include "TestFiles.h"
 #include "scene/GDIRenderNode.h"
 #include "scene/RenderDriver.h"
 #include "vtl/Log.h"
@@ -139,8 +138,6 @@ public:
 class ImageLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(MAHJONG_BINARY_DIR) / "scene_test_images";
-        std::filesystem::create_directories(dir_);
         resource_ = new FolderResource;
         manager_.resource = resource_;
         vtl::installHostObject(vtl::kResourceManager, &manager_);
@@ -156,7 +153,7 @@ protected:
         wxImage image(width, height);
         image.InitAlpha();
         image.SetAlpha(0, 0, 10);  // an alpha that a decoder cannot drop
-        std::string path = (dir_ / file).string();
+        std::string path = dir_.file(file);
         ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
         resource_->paths[file] = path;
     }
@@ -168,7 +165,7 @@ protected:
         return d;
     }
 
-    std::filesystem::path dir_;
+    TempFolder dir_{"scene-images"};
     FolderResource* resource_ = nullptr;
     FakeResourceManager manager_;
     GDIRenderSystem* system_ = GDIRenderSystem::instance();
@@ -213,8 +210,7 @@ TEST_F(ImageLoadTest, MissingResourcesCacheNothing) {
 }
 
 TEST_F(ImageLoadTest, UndecodableFileIsCachedEmpty) {
-    std::string path = (dir_ / "broken.tif").string();
-    std::ofstream(path) << "not an image";
+    std::string path = dir_.write("broken.tif", "not an image");
     resource_->paths["broken.tif"] = path;
     vtl::LogCapture log(1);
     system_->loadImage(desc("broken", "broken.tif", 0));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestFiles.h"
 #include "vtl/Host.h"
 #include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
@@ -60,21 +61,7 @@ private:
     std::function<void(const std::string&)> onFileLookup_;
 };
 
-// A folder of its own for a test's files, removed afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    std::string write(const std::string& name, const std::string& content) const {
-        const std::string file = path_ + "/" + name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
-    }
-
-private:
-    std::string path_;
-};
+using ::TempFolder;
 
 // Holds the loader thread at a point until the test lets it go; the test
 // waits for it to arrive there (no timing involved).

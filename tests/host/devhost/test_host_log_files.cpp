@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "HostLog.h"
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "vtl/Registry.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
     }
 
     TempFolder folder{"hostlog"};
-    const fs::path& dir = folder.path();
+    const fs::path dir = folder.path();
 
 private:
     std::string previousUser_;

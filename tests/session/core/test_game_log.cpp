@@ -11,6 +11,7 @@
 
 #include "FakeHost.h"
 #include "TestClients.h"
+#include "TestFiles.h"
 #include "model/ChatAction.h"
 #include "model/GameModel.h"
 #include "model/PlayerAction.h"
@@ -44,13 +45,6 @@ private:
     std::string previous_;
     bool hadOne_ = false;
 };
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void touch(const std::string& path) { std::ofstream(path) << "old"; }
 

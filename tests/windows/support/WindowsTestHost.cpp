@@ -1,8 +1,5 @@
 #include "WindowsTestHost.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,23 +13,6 @@
 namespace windowstest {
 
 std::string builtResources() { return std::string(MAHJONG_BINARY_DIR) + "/resources"; }
-
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = (std::filesystem::temp_directory_path() /
-             ("mahjong-windows-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
-                .string();
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() { std::filesystem::remove_all(path_); }
-
-std::string TempFolder::write(const std::string& name, const std::string& content) const {
-    const std::filesystem::path file = std::filesystem::path(path_) / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-    return file.string();
-}
 
 namespace {
 

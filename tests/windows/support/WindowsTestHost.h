@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "TestFiles.h"
 #include "vtl/GlobalUI.h"
 #include "vtl/InfoManager.h"
 #include "vtl/ResourceManager.h"
@@ -21,20 +22,7 @@ namespace windowstest {
 // The build's resource folder: the committed files and the generated art.
 std::string builtResources();
 
-// A folder of its own for a test's files, removed afterwards.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    // Writes the file (creating its folder) and gives its path.
-    std::string write(const std::string& name, const std::string& content) const;
-
-private:
-    std::string path_;
-};
+using ::TempFolder;
 
 // Host object 0x1949 while it lives: each module's folder by name; a module
 // without a folder has no resources. Texts come from the folder's
