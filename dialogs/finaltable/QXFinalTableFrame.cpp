@@ -66,19 +66,12 @@ void QXFinalTableFrame::OnPaint(wxPaintEvent&) {
 void QXFinalTableFrame::OnNothing(wxEvent&) {}
 
 void QXFinalTableFrame::OnLeftDown(wxMouseEvent& event) {
-    if (!wxRect(0, 0, GetSize().GetWidth(), kDragStripHeight).Contains(event.GetPosition())) return;
-    if (!HasCapture()) CaptureMouse();
-    dragOffset_ = ClientToScreen(event.GetPosition()) - GetPosition();
+    drag_.onLeftDown(*this, event, wxRect(0, 0, GetSize().GetWidth(), kDragStripHeight));
 }
 
-void QXFinalTableFrame::OnMotion(wxMouseEvent& event) {
-    if (event.Dragging() && event.LeftIsDown() && HasCapture())
-        Move(ClientToScreen(event.GetPosition()) - dragOffset_);
-}
+void QXFinalTableFrame::OnMotion(wxMouseEvent& event) { drag_.onMotion(*this, event); }
 
-void QXFinalTableFrame::OnLeftUp(wxMouseEvent&) {
-    if (HasCapture()) ReleaseMouse();
-}
+void QXFinalTableFrame::OnLeftUp(wxMouseEvent&) { drag_.onLeftUp(*this); }
 
 void QXFinalTableFrame::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 

@@ -2,6 +2,7 @@
 #include <wx/frame.h>
 
 #include "windows/DialogFactory.h"
+#include "windows/helpers/StripDrag.h"
 
 class QXFinalTablePanel;
 
@@ -36,6 +37,6 @@ private:
 
     QXFinalTablePanel* panel_ = nullptr;
     const wxBitmap* background_ = nullptr;  // the host's
-    wxPoint dragOffset_;
+    StripDrag drag_;
     bool shaped_ = false;
 };

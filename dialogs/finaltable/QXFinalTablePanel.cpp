@@ -10,6 +10,7 @@
 #include "windows/controls/PanelPainting.h"
 #include "windows/frame/ButtonBitmaps.h"
 #include "windows/helpers/HostBitmaps.h"
+#include "windows/helpers/ViewAttach.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ QXFinalTablePanel::QXFinalTablePanel(wxWindow* parent, wxWindowID id, const wxPo
 }
 
 QXFinalTablePanel::~QXFinalTablePanel() {
-    if (view_ && view_->getModel()) view_->getModel()->removeView(view_.get());
+    detachView(view_.get());
     view_.reset();
 }
 
@@ -69,7 +70,7 @@ void QXFinalTablePanel::setBackground(const char* file) {
 
 void QXFinalTablePanel::setTournament(int64_t tourId) {
     tournamentId_ = tourId;
-    if (view_ && view_->getModel()) view_->getModel()->removeView(view_.get());
+    detachView(view_.get());
     view_ = std::make_unique<FinalTableView>(*this);
     vtl::LobbyInfo* lobby = hostLobbyInfo();
     // The lobby knows its tournaments by the low 32 bits.

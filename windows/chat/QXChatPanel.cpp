@@ -150,12 +150,8 @@ void QXChatPanel::OnEraseBackground(wxEraseEvent& event) {
 
 void QXChatPanel::paintBackground(wxDC& dc) {
     const wxSize size = GetSize();
-    const int w = size.GetWidth();
     const int h = size.GetHeight();
-    dc.Clear();
-    if (backgroundBitmap_ && backgroundBitmap_->IsOk()) {
-        const wxRect part = wxRect(backgroundBitmap_->GetSize()).Intersect(wxRect(0, 0, w, h));
-        if (!part.IsEmpty()) dc.DrawBitmap(backgroundBitmap_->GetSubBitmap(part), 0, 0, false);
+    if (paintBackgroundPart(dc, backgroundBitmap_, size)) {
         dc.SetPen(wxPen(wxColour(16, 89, 114), 1, wxPENSTYLE_SOLID));
         dc.DrawLine(1, 27, 178, 27);
         dc.DrawLine(0, 28, 0, h - 32);

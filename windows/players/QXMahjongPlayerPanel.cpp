@@ -6,6 +6,7 @@
 
 #include "model/SessionInfo.h"
 #include "windows/controls/ButtonPairs.h"
+#include "windows/controls/ColumnLists.h"
 #include "windows/controls/PanelPainting.h"
 #include "windows/controls/PlainControls.h"
 #include "windows/frame/ButtonBitmaps.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kNameColumnText = 618;
 constexpr int kChipsColumnText = 619;
-const wxColour kListColour(54, 165, 192);
-const wxColour kEvenRowColour(73, 173, 194);
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void QXMahjongPlayerPanel::createControls() {
         list_->GetParent()->SetSize(2, 29, 175, 119);
     list_->InsertColumn(0, loadString("mahjong", kNameColumnText), wxLIST_FORMAT_LEFT, 90);
     list_->InsertColumn(1, loadString("mahjong", kChipsColumnText), wxLIST_FORMAT_RIGHT, 85);
-    list_->SetBackgroundColour(kListColour);
+    list_->SetBackgroundColour(kColumnListColour);
     fillPlayers();
 }
 
@@ -70,16 +69,15 @@ void QXMahjongPlayerPanel::fillPlayers() {
     const SessionInfo* info = view ? view->getSessionInfo() : nullptr;
     if (!list_ || !info) return;
     list_->DeleteAllItems();
-    list_->SetBackgroundColour(kListColour);
-    list_->SetFont(wxFont(wxSize(6, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                          "Arial", wxFONTENCODING_DEFAULT));
+    list_->SetBackgroundColour(kColumnListColour);
+    list_->SetFont(columnListFont());
     long row = 0;
     for (int seat = 0; seat < SessionInfo::kSeats; ++seat) {
         const PlayerInfoPtr player = info->getPlayer(seat);
         if (!player) continue;
         list_->InsertItem(row, player->Name);
         list_->SetItem(row, 1, std::to_wstring(player->InitChips));
-        list_->SetItemBackgroundColour(row, row % 2 == 1 ? kListColour : kEvenRowColour);
+        list_->SetItemBackgroundColour(row, row % 2 == 1 ? kColumnListColour : kColumnListEvenRowColour);
         ++row;
     }
 }

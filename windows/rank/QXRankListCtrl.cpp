@@ -12,29 +12,22 @@
 #include "vtl/LobbyInfo.h"
 #include "vtl/Ranking.h"
 #include "vtl/UserInfo.h"
+#include "windows/controls/ColumnLists.h"
 #include "windows/controls/PlainControls.h"
 #include "windows/helpers/HostBitmaps.h"
+#include "windows/helpers/ViewAttach.h"
 #include "windows/rank/RankTexts.h"
+#include "windows/rank/TournamentProgress.h"
 #include "windows/view/GameClientView.h"
 
 wxDEFINE_EVENT(EVT_RANK_LIST_SCROLLED, wxCommandEvent);
 
 namespace {
 
-constexpr uint32_t kMyEntryFlags = 0x60;
-constexpr uint32_t kLoggedOutFlag = 0x4;
 
 std::unique_ptr<wxItemAttr> rowAttribute(const wxColour& text, const wxColour& background) {
-    const wxFont font(wxSize(6, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                      "Arial");
-    return std::make_unique<wxItemAttr>(text, background, font);
+    return std::make_unique<wxItemAttr>(text, background, columnListFont());
 }
-
-const wxEventTypeTag<wxScrollWinEvent> kScrollEvents[] = {
-    wxEVT_SCROLLWIN_TOP,      wxEVT_SCROLLWIN_BOTTOM,   wxEVT_SCROLLWIN_LINEUP,
-    wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP,   wxEVT_SCROLLWIN_PAGEDOWN,
-    wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE,
-};
 
 int32_t clampedEnd(long first, long count) {
     return static_cast<int32_t>(std::min<long>(first + count, std::numeric_limits<int32_t>::max()));
@@ -53,8 +46,8 @@ void RankListCountView::onSyncUpdate(uint32_t, void*, vtl::View*) {
 }
 
 void RankListRowView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
-    if (flags & kMyEntryFlags) list_.updateMyEntry();
-    if (flags & kLoggedOutFlag) list_.clearMyEntry();
+    if (flags & kMyRankEntryUpdates) list_.updateMyEntry();
+    if (flags & vtl::UserInfo::LoggedOut) list_.clearMyEntry();
 }
 
 QXRankListCtrl::QXRankListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
@@ -66,7 +59,7 @@ QXRankListCtrl::QXRankListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& p
     std::vector<wxWindow*> targets = {this};
     for (wxWindow* child : GetChildren()) targets.push_back(child);
     for (wxWindow* target : targets) {
-        for (const auto& type : kScrollEvents) target->Bind(type, &QXRankListCtrl::OnScroll, this);
+        for (const auto& type : scrollWinEvents()) target->Bind(type, &QXRankListCtrl::OnScroll, this);
         target->Bind(wxEVT_MOUSEWHEEL, &QXRankListCtrl::OnWheel, this);
     }
     Bind(EVT_RANK_LIST_SCROLLED, &QXRankListCtrl::OnScrolled, this);
@@ -79,9 +72,9 @@ QXRankListCtrl::~QXRankListCtrl() {
 }
 
 void QXRankListCtrl::initAttributes() {
-    normal_ = rowAttribute(wxColour(11, 65, 86), wxColour(54, 165, 192));
-    alternate_ = rowAttribute(wxColour(11, 65, 86), wxColour(73, 173, 194));
-    highlight_ = rowAttribute(wxColour(190, 225, 240), wxColour(0, 160, 20));
+    normal_ = rowAttribute(kColumnListTextColour, kColumnListColour);
+    alternate_ = rowAttribute(kColumnListTextColour, kColumnListEvenRowColour);
+    highlight_ = rowAttribute(wxColour(190, 225, 240), kColumnListMyRowColour);
 }
 
 void QXRankListCtrl::initImages(GameClientView* view) {
@@ -109,8 +102,7 @@ void QXRankListCtrl::moveCountView(int32_t first, int32_t end) {
     vtl::LobbyInfo* lobby = hostLobbyInfo();
     const SafePtr<vtl::RankingRowsModel> rows =
         lobby ? lobby->getRankingRows(tournamentId_, first, end) : SafePtr<vtl::RankingRowsModel>();
-    if (vtl::Model* old = countView_->getModel()) old->removeView(countView_.get());
-    if (rows) rows->addView(countView_.get());
+    moveView(*countView_, rows.get());
 }
 
 void QXRankListCtrl::attachCountView() {
@@ -120,13 +112,12 @@ void QXRankListCtrl::attachCountView() {
 
 void QXRankListCtrl::attachRowView() {
     if (!rowView_) rowView_ = std::make_unique<RankListRowView>(*this);
-    if (vtl::Model* old = rowView_->getModel()) old->removeView(rowView_.get());
-    if (vtl::UserInfo* user = hostUserInfo()) user->addView(rowView_.get());
+    moveView(*rowView_, hostUserInfo());
 }
 
 void QXRankListCtrl::detachViews() {
-    for (vtl::View* view : {static_cast<vtl::View*>(countView_.get()), static_cast<vtl::View*>(rowView_.get())})
-        if (view && view->getModel()) view->getModel()->removeView(view);
+    detachView(countView_.get());
+    detachView(rowView_.get());
 }
 
 void QXRankListCtrl::attachViews() {
@@ -144,8 +135,7 @@ void QXRankListCtrl::attachVisibleRows() {
         lobby ? lobby->getRankingRows(tournamentId_, static_cast<int32_t>(top), clampedEnd(top, kRowsPerScroll))
               : SafePtr<vtl::RankingRowsModel>();
     if (!countView_ || !countView_->getModel()) return;
-    countView_->getModel()->removeView(countView_.get());
-    if (rows) rows->addView(countView_.get());
+    moveView(*countView_, rows.get());
     refreshListItems(*this, top, top + kRowsPerScroll);
 }
 

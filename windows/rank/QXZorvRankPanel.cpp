@@ -15,14 +15,17 @@
 #include "vtl/UserInfo.h"
 #include "windows/DialogFactory.h"
 #include "windows/controls/ButtonPairs.h"
+#include "windows/controls/ColumnLists.h"
 #include "windows/controls/PanelPainting.h"
 #include "windows/controls/PlainControls.h"
 #include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/RightAreaLayout.h"
 #include "windows/helpers/HostBitmaps.h"
+#include "windows/helpers/ViewAttach.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/levels/ZorvLevelTable.h"
 #include "windows/rank/QXRankListCtrl.h"
+#include "windows/rank/TournamentProgress.h"
 
 namespace {
 
@@ -33,16 +36,11 @@ constexpr int kNicknameColumnText = 602;
 constexpr int kPointsColumnText = 603;
 constexpr int kMemberColumnText = 715;
 constexpr int kLevelColumnText = 716;
-constexpr uint8_t kRunningStage = 25;
 constexpr uint8_t kAtFinalTable = 3;
 constexpr int kFinalTableMinSize = 4;
 constexpr long kFinalTableStyle = 0x20001a;  // no border, shaped, on its parent, no task-bar button
 const wxSize kFinalTableSize(537, 251);
 const wxColour kPanelColour(13, 112, 144);
-const wxColour kListColour(54, 165, 192);
-const wxColour kListTextColour(11, 65, 86);
-const wxColour kEvenRowColour(73, 173, 194);
-const wxColour kMyRowColour(0, 160, 20);
 
 // The first panel height above the title seen in the process, less these.
 std::optional<int>& cachedListHeight() {
@@ -52,10 +50,6 @@ std::optional<int>& cachedListHeight() {
 std::optional<int>& cachedSearchTop() {
     static std::optional<int> top;
     return top;
-}
-
-wxFont listFont() {
-    return wxFont(wxSize(6, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Arial");
 }
 
 vtl::TournamentInfoModel* infoModelOf(const vtl::View* view) {
@@ -87,10 +81,7 @@ QXZorvRankPanel::QXZorvRankPanel()
     Bind(wxEVT_BUTTON, &QXZorvRankPanel::OnOpen, this, wxXmlResource::GetXRCID("ID_ZORVRANK_OPEN"));
     Bind(wxEVT_BUTTON, &QXZorvRankPanel::OnClose, this, wxXmlResource::GetXRCID("ID_ZORVRANK_CLOSE"));
     // Scrolling the panel itself does nothing.
-    for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-                             wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-                             wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        Bind(type, &QXZorvRankPanel::OnNothing, this);
+    for (const auto& type : scrollWinEvents()) Bind(type, &QXZorvRankPanel::OnNothing, this);
 }
 
 QXZorvRankPanel::~QXZorvRankPanel() {
@@ -137,8 +128,8 @@ void QXZorvRankPanel::attach(GameClientView* view) {
 
 void QXZorvRankPanel::addRankingColumns() {
     if (!rankList_) return;
-    rankList_->SetFont(listFont());
-    rankList_->SetBackgroundColour(kListColour);
+    rankList_->SetFont(columnListFont());
+    rankList_->SetBackgroundColour(kColumnListColour);
     const struct {
         int text;
         wxListColumnFormat format;
@@ -190,8 +181,8 @@ void QXZorvRankPanel::createRankingControls(int height) {
                                      wxSize(47, 21), wxBU_EXACTFIT);
     rankList_ = new QXRankListCtrl(this, wxID_ANY, wxPoint(2, 28), wxSize(175, std::max(0, height - 73)),
                                    QXRankListCtrl::kStyle);
-    rankList_->SetBackgroundColour(kListColour);
-    rankList_->SetFont(listFont());
+    rankList_->SetBackgroundColour(kColumnListColour);
+    rankList_->SetFont(columnListFont());
 }
 
 void QXZorvRankPanel::createSeriesControls(int height) {
@@ -200,9 +191,9 @@ void QXZorvRankPanel::createSeriesControls(int height) {
     waitListButton_->Hide();
     seriesList_ = new QXListCtrl(this, kSeriesListId, wxPoint(0, 26), wxSize(179, std::max(0, height - 24)),
                                  wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_NONE);
-    seriesList_->SetBackgroundColour(kListColour);
-    seriesList_->SetTextColour(kListTextColour);
-    seriesList_->SetFont(listFont());
+    seriesList_->SetBackgroundColour(kColumnListColour);
+    seriesList_->SetTextColour(kColumnListTextColour);
+    seriesList_->SetFont(columnListFont());
     seriesList_->InsertColumn(0, loadString("mahjong", kMemberColumnText), wxLIST_FORMAT_CENTRE, 135);
     seriesList_->InsertColumn(1, loadString("mahjong", kLevelColumnText), wxLIST_FORMAT_CENTRE, 40);
     seriesList_->Hide();
@@ -282,19 +273,14 @@ std::wstring QXZorvRankPanel::footText() const {
     const vtl::TournamentInfoModel* info = infoModelOf(pageView_.get());
     const SafePtr<vtl::TournamentState> state = info ? info->getState() : nullptr;
     if (!state) return std::wstring();
-    const int32_t players = state->getPlayerCount();
-    const int32_t out = state->getStage() >= kRunningStage ? players - state->getRemainingCount() : 0;
-    return loadString("mahjong", kPlayersOutText) + std::to_wstring(out) + L" / " + std::to_wstring(players);
+    return loadString("mahjong", kPlayersOutText) + std::to_wstring(playersOut(*state)) + L" / " +
+           std::to_wstring(state->getPlayerCount());
 }
 
 void QXZorvRankPanel::paintBackground(wxDC& dc) {
     const wxSize size = GetSize();
-    const int w = size.GetWidth();
     const int h = size.GetHeight();
-    dc.Clear();
-    if (backgroundBitmap_ && backgroundBitmap_->IsOk()) {
-        const wxRect part = wxRect(backgroundBitmap_->GetSize()).Intersect(wxRect(0, 0, w, h));
-        if (!part.IsEmpty()) dc.DrawBitmap(backgroundBitmap_->GetSubBitmap(part), 0, 0, false);
+    if (paintBackgroundPart(dc, backgroundBitmap_, size)) {
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.SetPen(wxPen(wxColour(17, 90, 119), 1, wxPENSTYLE_SOLID));
         dc.DrawRectangle(0, 26, 179, h - 51);
@@ -306,7 +292,7 @@ void QXZorvRankPanel::paintBackground(wxDC& dc) {
         dc.DrawBitmap(*searchBitmap_, 0, h - 24, true);
     }
     dc.SetTextForeground(wxColour(97, 193, 215));
-    dc.SetFont(wxFont(wxSize(6, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, "Arial"));
+    dc.SetFont(columnListFont(wxFONTWEIGHT_BOLD));
     const vtl::TournamentInfoModel* info = infoModelOf(pageView_.get());
     if (!info) return;
     if (info->prizePlaceCount() > 0 && rankList_) rankList_->setAwardRows(true, info->prizePlaceCount());
@@ -319,7 +305,7 @@ bool QXZorvRankPanel::canOpenFinalTable() const {
     const SafePtr<vtl::TournamentState> state = info ? info->getState() : nullptr;
     const SafePtr<vtl::TournamentInfoRecord> record = info ? info->getRecord() : nullptr;
     if (!state || !record) return false;
-    const bool late = getFinalTableKind(*state) == kAtFinalTable || state->getStage() >= kRunningStage;
+    const bool late = getFinalTableKind(*state) == kAtFinalTable || isTournamentRunning(*state);
     return late && record->getSize() > kFinalTableMinSize;
 }
 
@@ -356,13 +342,13 @@ void QXZorvRankPanel::fillList() {
         seriesList_->SetItem(index, 1, ZorvLevelTable::instance().getName(std::to_wstring(entry.level)));
         const bool mine = loggedIn && !me.empty() && entry.nickname == me;
         seriesList_->SetItemBackgroundColour(
-            index, mine ? kMyRowColour : index % 2 == 0 ? kEvenRowColour : kListColour);
+            index, mine ? kColumnListMyRowColour : index % 2 == 0 ? kColumnListEvenRowColour : kColumnListColour);
         ++index;
     }
 }
 
 void QXZorvRankPanel::detachViews() {
-    if (pageView_ && pageView_->getModel()) pageView_->getModel()->removeView(pageView_.get());
+    detachView(pageView_.get());
     if (rankList_) rankList_->detachViews();
 }
 
@@ -370,10 +356,9 @@ void QXZorvRankPanel::attachViews() {
     if (!pageView_) return;
     const int32_t tourId = rankList_ ? rankList_->getTournamentId() : -1;
     if (rankList_) rankList_->attachViews();
-    if (vtl::Model* old = pageView_->getModel()) old->removeView(pageView_.get());
     vtl::LobbyInfo* lobby = hostLobbyInfo();
     const SafePtr<vtl::TournamentInfoModel> info = lobby ? lobby->getTournamentInfo(tourId) : nullptr;
-    if (info) info->addView(pageView_.get());
+    moveView(*pageView_, info.get());
 }
 
 void QXZorvRankPanel::OnNothing(wxEvent&) {}

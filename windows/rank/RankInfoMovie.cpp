@@ -7,14 +7,15 @@
 
 #include "session/core/GameClient.h"
 #include "session/core/HostServices.h"
+#include "session/core/ModuleText.h"
+#include "table/widgets/WidgetContext.h"
 #include "vtl/ActiveSession.h"
 #include "vtl/LobbyInfo.h"
 #include "vtl/Log.h"
-#include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
 #include "vtl/UserInfo.h"
 #include "windows/frame/QXMahjongPanel.h"
-#include "windows/helpers/MessageBoxes.h"
+#include "windows/helpers/ViewAttach.h"
 #include "windows/rank/ChipAmount.h"
 #include "windows/rank/ItemsDocument.h"
 
@@ -25,12 +26,6 @@ namespace {
 constexpr int kCommonTextFirst = 660;
 constexpr int kCommonTextCount = 10;
 constexpr int32_t kMoneyAccount = 2;
-
-std::wstring hostUrl(const wchar_t* key) {
-    std::wstring url;
-    if (vtl::GlobalUI* ui = hostGlobalUI()) ui->getUrl(url, key);
-    return url;
-}
 
 bool isRingKind(int32_t kind) {
     return kind == vtl::ActiveSession::RingSeat || kind == vtl::ActiveSession::RingObserver;
@@ -116,9 +111,7 @@ void RankInfoMovie::createMovie(wxWindow* parent) {
     playerWindow_ = container_->CreatePlayerWindow(parent, &rect, kPlayerWindowStyle, 0);
     if (wxWindow* window = playerWindow_.get()) window->Raise();
 
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    const SafePtr<vtl::ModuleResource> mahjong =
-        resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+    const SafePtr<vtl::ModuleResource> mahjong = mahjongResources();
     if (!mahjong) return;
     // Paths keep "/" here; the container never opens the file anyway.
     container_->LoadMovie(mahjong->getFilePath(L"rankInfo.swf"));
@@ -139,11 +132,7 @@ void RankInfoMovie::sendInitialCalls(const vtl::ActiveSession* s) {
     callMovie(L"setUserInfo", {std::to_wstring(gameType ? gameType->getZhantuanId() : 0),
                                std::to_wstring(user ? user->getUserId() : 0), nickname});
     std::vector<std::wstring> texts;
-    auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
-    const SafePtr<vtl::ModuleResource> mahjong =
-        resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
-    for (int i = 0; i < kCommonTextCount; ++i)
-        texts.push_back(mahjong ? mahjong->getText(kCommonTextFirst + i) : std::wstring());
+    for (int i = 0; i < kCommonTextCount; ++i) texts.push_back(moduleText(kCommonTextFirst + i));
     callMovie(L"setCommonMsg", std::move(texts));
     callMovie(L"setADUrl", {hostUrl(L"RightAd")});
 }
@@ -164,7 +153,7 @@ void RankInfoMovie::releaseQuitFlagView() {
     quitFlagView_ = nullptr;
     if (!view) return;  // deleted already, with the rest of the client's views
     view->clearOwner();
-    if (vtl::Model* client = view->getModel()) client->removeView(view);
+    detachView(view);
     delete view;
 }
 
@@ -209,14 +198,12 @@ void RankInfoMovie::attachItemsView() {
     vtl::LobbyInfo* lobby = hostLobbyInfo();
     const SafePtr<vtl::RankingRowsModel> rows =
         lobby ? lobby->getRankingRows(tournamentId_, 0, kRowsAtAttach) : SafePtr<vtl::RankingRowsModel>();
-    if (vtl::Model* old = itemsView_->getModel()) old->removeView(itemsView_.get());
-    if (rows) rows->addView(itemsView_.get());
+    moveView(*itemsView_, rows.get());
 }
 
 void RankInfoMovie::attachMeView() {
     if (!meView_) meView_ = std::make_unique<RankInfoMeView>(*this);
-    if (vtl::Model* old = meView_->getModel()) old->removeView(meView_.get());
-    if (vtl::UserInfo* user = hostUserInfo()) user->addView(meView_.get());
+    moveView(*meView_, hostUserInfo());
 }
 
 void RankInfoMovie::attachOutView() {
@@ -243,8 +230,7 @@ bool RankInfoMovie::requestRankRows(int32_t first, int32_t count) {
         lobby ? lobby->getRankingRows(tournamentId_, first, clampedSum(first, count))
               : SafePtr<vtl::RankingRowsModel>();
     if (itemsView_ && itemsView_->getModel()) {
-        itemsView_->getModel()->removeView(itemsView_.get());
-        if (rows) rows->addView(itemsView_.get());
+        moveView(*itemsView_, rows.get());
         vtl::UserInfo* user = hostUserInfo();
         if (meView_ && user) user->addView(meView_.get());
     }

@@ -11,12 +11,11 @@
 #include "windows/levels/ZorvLevelTable.h"
 #include "windows/rank/ItemsDocument.h"
 #include "windows/rank/RankInfoMovie.h"
+#include "windows/rank/TournamentProgress.h"
 
 namespace {
 
 constexpr int kZeroPointsText = 620;
-constexpr uint8_t kRunningStage = 25;
-constexpr uint32_t kMyEntryFlags = 0x60;
 constexpr uint32_t kQuitFlagFlags = UPDATE_STATE | UPDATE_SESSION_INFO;
 
 }  // namespace
@@ -62,13 +61,12 @@ void RankInfoOutView::onSyncUpdate(uint32_t, void*, vtl::View*) {
     const auto* info = dynamic_cast<const vtl::TournamentInfoModel*>(getModel());
     const SafePtr<vtl::TournamentState> state = info ? info->getState() : nullptr;
     const int32_t players = state ? state->getPlayerCount() : 0;
-    const int32_t out =
-        state && state->getStage() >= kRunningStage ? players - state->getRemainingCount() : 0;
+    const int32_t out = state ? playersOut(*state) : 0;
     owner_.callMovie(L"setOutInfo", {std::to_wstring(out), std::to_wstring(players)});
 }
 
 void RankInfoMeView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
-    if (flags & kMyEntryFlags) owner_.setMe();
+    if (flags & kMyRankEntryUpdates) owner_.setMe();
 }
 
 void RankInfoQuitFlagView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "vtl/TournamentInfo.h"
+#include "vtl/UserInfo.h"
+
+// What the ranking panel and the rank-info movie both read of a tournament
+// and of the user's place in it.
+
+// The user's updates that may move the user's own ranking entry.
+constexpr uint32_t kMyRankEntryUpdates = vtl::UserInfo::SessionsChanged | vtl::UserInfo::RankEntryChanged;
+
+// The tournament is under way (stage 25 and after).
+inline bool isTournamentRunning(const vtl::TournamentState& state) { return state.getStage() >= 25; }
+
+// Players out of the tournament: none before it runs.
+inline int32_t playersOut(const vtl::TournamentState& state) {
+    return isTournamentRunning(state) ? state.getPlayerCount() - state.getRemainingCount() : 0;
+}
