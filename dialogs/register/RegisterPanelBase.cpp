@@ -5,6 +5,7 @@
 
 #include "dialogs/register/RegisterMovieCalls.h"
 #include "session/core/HostServices.h"
+#include "session/core/ModuleText.h"
 #include "table/bridge/MovieCall.h"
 #include "vtl/ConfigInfo.h"
 #include "vtl/FlashStandIn.h"

@@ -1,10 +1,17 @@
 #include "session/core/ModuleText.h"
 
 #include "vtl/Host.h"
+#include "vtl/Log.h"
 
 SafePtr<vtl::ModuleResource> mahjongResources() {
     auto* resources = vtl::invokeAs<vtl::ResourceManager>(vtl::kResourceManager);
     return resources ? resources->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
+}
+
+SafePtr<vtl::ModuleResource> requireMahjongResource() {
+    SafePtr<vtl::ModuleResource> resource = mahjongResources();
+    if (!resource) vtl::Log(6) << "Cannot find the resource of mahjong!";
+    return resource;
 }
 
 std::wstring moduleText(int32_t id) {

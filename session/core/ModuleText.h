@@ -11,3 +11,7 @@ std::wstring moduleText(int32_t id);
 // The module's resource folder and string table from the host; null when the
 // host has none for it.
 SafePtr<vtl::ModuleResource> mahjongResources();
+
+// The same for a caller that needs them: when the host has none, also the
+// level-6 line "Cannot find the resource of mahjong!".
+SafePtr<vtl::ModuleResource> requireMahjongResource();

@@ -51,11 +51,8 @@ MahjongResource::~MahjongResource() {
 }
 
 void MahjongResource::readDescriptions() {
-    SafePtr<vtl::ModuleResource> resource = mahjongResources();
-    if (!resource) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
-        return;
-    }
+    SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
+    if (!resource) return;
     const std::wstring path = resource->getFilePath(L"resourceinfo.xml");
     if (path.empty()) {
         vtl::Log(6) << "Cannot find the resourceinfofile of mahjong!";
@@ -84,10 +81,7 @@ bool MahjongResource::getOptionButtonDescription(int32_t subType, int32_t frame,
 
 void MahjongResource::loadAll() {
     vtl::Log(7) << "Begin to read mahjong resource...";
-    if (!mahjongResources()) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
-        return;
-    }
+    if (!requireMahjongResource()) return;
     vtl::Log(7) << "End of read mahjong resource...";
     RenderSystem* system = getRenderSystem();
     if (!system) return;

@@ -1,5 +1,6 @@
 #include "table/bridge/ChatBubble.h"
 
+#include "session/core/ModuleText.h"
 #include "table/TableClientView.h"
 #include "table/bridge/MovieCall.h"
 #include "table/layout/Seats.h"

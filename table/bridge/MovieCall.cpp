@@ -1,10 +1,6 @@
 #include "table/bridge/MovieCall.h"
 
-#include "session/core/ModuleText.h"
 #include "vtl/FlashContainer.h"
-#include "vtl/Host.h"
-#include "vtl/Log.h"
-#include "vtl/ResourceManager.h"
 
 void callMovie(vtl::IFlashContainer* movie, const std::wstring& function,
                std::vector<std::wstring> arguments) {
@@ -13,10 +9,4 @@ void callMovie(vtl::IFlashContainer* movie, const std::wstring& function,
     call.name = function;
     call.arguments = std::move(arguments);
     movie->CallFunction(&call);
-}
-
-SafePtr<vtl::ModuleResource> requireMahjongResource() {
-    SafePtr<vtl::ModuleResource> resource = mahjongResources();
-    if (!resource) vtl::Log(6) << "Cannot find the resource of mahjong!";
-    return resource;
 }

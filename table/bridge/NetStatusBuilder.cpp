@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "session/core/ModuleText.h"
 #include "table/bridge/MovieCall.h"
 #include "table/view/tlbView.h"
 #include "vtl/Host.h"

@@ -45,11 +45,8 @@ MahjongSoundResource::~MahjongSoundResource() {
 }
 
 void MahjongSoundResource::readDescription() {
-    SafePtr<vtl::ModuleResource> resource = mahjongResources();
-    if (!resource) {
-        VTL_LOG(6) << "Cannot find the resource of mahjong!";
-        return;
-    }
+    SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
+    if (!resource) return;
     const std::wstring path = resource->getFilePath(L"sound/soundinfo.xml");
     if (path.empty()) {
         VTL_LOG(6) << "Cannot find the soundresourceinfofile of mahjong!";
@@ -61,21 +58,15 @@ void MahjongSoundResource::readDescription() {
 
 void MahjongSoundResource::prepareLoader() {
     VTL_LOG(6) << "Begin to prepare reading mahjong sound resource...";
-    if (!mahjongResources()) {
-        VTL_LOG(6) << "Cannot find the resource of mahjong!";
-        return;
-    }
+    if (!requireMahjongResource()) return;
     notifier_ = new SRLoaderNotifier(this);
     VTL_LOG(6) << "End of prepare reading mahjong sound resource...";
 }
 
 void MahjongSoundResource::loadAll() {
     VTL_LOG(6) << "Begin to read mahjong soundresource in thread...";
-    SafePtr<vtl::ModuleResource> resource = mahjongResources();
-    if (!resource) {
-        VTL_LOG(6) << "Cannot find the resource of mahjong!";
-        return;
-    }
+    SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
+    if (!resource) return;
     for (const SoundItem& item : items_) {
         const std::wstring path = resource->getFilePath(vtl::toUnicode(item.sound));
         if (path.empty()) continue;

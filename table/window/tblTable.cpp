@@ -12,6 +12,7 @@
 #include "scene/Renderer.h"
 #include "session/core/GameClient.h"
 #include "session/core/HostServices.h"
+#include "session/core/ModuleText.h"
 #include "table/TableClientView.h"
 #include "table/bridge/MovieCall.h"
 #include "table/view/tlbView.h"

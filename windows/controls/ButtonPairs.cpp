@@ -3,14 +3,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/bitmap.h>
 
-wxBitmap stripPart(const wxBitmap& strip, int parts, int index) {
-    if (!strip.IsOk() || parts <= 0 || index < 0) return wxBitmap();
-    const int width = strip.GetWidth() / parts;
-    if (width <= 0 || (index + 1) * width > strip.GetWidth()) return wxBitmap();
-    wxBitmap part = strip.GetSubBitmap(wxRect(index * width, 0, width, strip.GetHeight()));
-    if (part.IsOk()) part.SetMask(new wxMask(part, wxColour(255, 0, 255)));
-    return part;
-}
+#include "windows/frame/ButtonBitmaps.h"
 
 void setButtonPairBitmaps(const wxBitmap* strip, wxBitmapButton* first, wxBitmapButton* second) {
     if (!strip) return;

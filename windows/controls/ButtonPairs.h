@@ -7,7 +7,3 @@ class wxBitmapButton;
 // and take turns: the first shows part 0 (part 1 on hover), the second part
 // 2 (part 3 on hover). Either button may be missing; nothing without a strip.
 void setButtonPairBitmaps(const wxBitmap* strip, wxBitmapButton* first, wxBitmapButton* second);
-
-// Part `index` of a strip of `parts` equal parts, with its mask (magenta);
-// an invalid bitmap when the strip is missing or too narrow.
-wxBitmap stripPart(const wxBitmap& strip, int parts, int index);

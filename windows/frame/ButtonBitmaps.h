@@ -16,6 +16,11 @@ wxBitmapButton* findBitmapButton(wxWindow* parent, const char* layoutId);
 // (255, 0, 255) is cut away by each picture's mask.
 void setButtonBitmaps(const wxBitmap* strip, wxBitmapButton* button, int parts);
 
+// Part `index` of a strip of `parts` equal parts, its magenta cut away when
+// the strip has no mask of its own; an invalid bitmap when the strip is
+// missing or the part does not lie wholly inside it.
+wxBitmap stripPart(const wxBitmap& strip, int parts, int index);
+
 // The title strip's buttons: strips of four parts.
 inline void setTitleButtonBitmaps(const wxBitmap* strip, wxBitmapButton* button) {
     setButtonBitmaps(strip, button, 4);

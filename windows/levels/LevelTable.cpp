@@ -47,11 +47,8 @@ LevelTable& LevelTable::instance() {
 }
 
 void LevelTable::load() {
-    SafePtr<vtl::ModuleResource> module = mahjongResources();
-    if (!module) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
-        return;
-    }
+    SafePtr<vtl::ModuleResource> module = requireMahjongResource();
+    if (!module) return;
     const std::string path = module->getFilePathA(vtl::toAnsi(levelFileName()));
     if (path.empty()) return;
     loadFile(vtl::toUnicode(path));

@@ -15,6 +15,7 @@
 #include "windows/chat/QXChatPanel.h"
 #include "windows/controls/ButtonPairs.h"
 #include "windows/controls/PlainControls.h"
+#include "windows/frame/ButtonBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/players/QXMahjongPlayerPanel.h"
 
