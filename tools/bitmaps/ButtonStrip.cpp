@@ -74,3 +74,9 @@ ButtonFace letteredFace(const char* word) {
         text.drawCentred(c, TextRaster::Bold, word, static_cast<int>(box.height() * 0.7), box, ink);
     };
 }
+
+WindowBitmap buttonStrip(const char* file, int parts, int partWidth, int partHeight, ButtonFace face,
+                         const char* what) {
+    return {"mahjong", file, parts * partWidth, partHeight, what,
+            [parts, face](Canvas& c, const TextRaster& text) { paintButtonStrip(c, text, parts, face); }};
+}

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "BitmapCatalogue.h"
 #include "Canvas.h"
 #include "TextRaster.h"
 
@@ -29,6 +30,11 @@ void paintButtonStrip(Canvas& strip, const TextRaster& text, const std::vector<B
 // The four parts of a pair of buttons in one place that take turns: the
 // first shows part 0 (part 1 on hover), the second part 2 (part 3).
 std::vector<ButtonPart> pairedParts(const ButtonFace& first, const ButtonFace& second);
+
+// The registration of a strip of the "mahjong" folder: `parts` parts of
+// partWidth by partHeight, each with the face in its look.
+WindowBitmap buttonStrip(const char* file, int parts, int partWidth, int partHeight, ButtonFace face,
+                         const char* what);
 
 // A face that letters the word in the middle of the part.
 ButtonFace letteredFace(const char* word);

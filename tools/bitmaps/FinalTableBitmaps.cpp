@@ -76,8 +76,7 @@ ButtonFace closeFace() {
 }
 
 WindowBitmap stripOf(const char* file, int partWidth, int partHeight, ButtonFace face, const char* what) {
-    return {"mahjong", file, 4 * partWidth, partHeight, what,
-            [face](Canvas& c, const TextRaster& text) { paintButtonStrip(c, text, 4, face); }};
+    return buttonStrip(file, 4, partWidth, partHeight, face, what);
 }
 
 WindowBitmap barOf(const char* file, uint32_t colour, const char* what) {

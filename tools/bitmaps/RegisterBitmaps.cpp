@@ -85,8 +85,7 @@ const BitmapRegistration registration({
     heading("tickettourreg.bmp", "TOURNAMENT TICKET", 0xB04A2A, "buy-in heading: a tournament's ticket"),
     heading("ticketrebuy.bmp", "REBUY", 0x2A7A3A, "buy-in heading: a rebuy"),
     heading("normalbuyin.bmp", "BUY-IN", 0x1F6F9A, "buy-in heading: the plain buy-in"),
-    {"mahjong", "newclose.bmp", 4 * 26, 17, "the buy-in windows' close button: normal, hover, pressed, disabled",
-     [](Canvas& c, const TextRaster& text) { paintButtonStrip(c, text, 4, crossFace()); }},
+    buttonStrip("newclose.bmp", 4, 26, 17, crossFace(), "the buy-in windows' close button: normal, hover, pressed, disabled"),
     linesBackground("ticketbk.bmp", "the ticket window's background and shape"),
     linesBackground("cashierbk.bmp", "the cashier window's background and shape"),
 });

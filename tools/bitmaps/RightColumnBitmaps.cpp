@@ -18,8 +18,7 @@ void paintColumnBackground(Canvas& c, const TextRaster&) {
 
 WindowBitmap stripOf(const char* file, int parts, int partWidth, int partHeight, const char* word,
                      const char* what) {
-    return {"mahjong", file, parts * partWidth, partHeight, what,
-            [parts, word](Canvas& c, const TextRaster& text) { paintButtonStrip(c, text, parts, letteredFace(word)); }};
+    return buttonStrip(file, parts, partWidth, partHeight, letteredFace(word), what);
 }
 
 // Two buttons in one place that take turns: parts 0-1 and 2-3.

@@ -9,10 +9,7 @@ constexpr int kPartWidth = 84;
 constexpr int kPartHeight = 28;
 
 WindowBitmap systemStrip(const char* file, int parts, const char* word, const char* what) {
-    return {"mahjong", file, parts * kPartWidth, kPartHeight, what,
-            [parts, word](Canvas& c, const TextRaster& text) {
-                paintButtonStrip(c, text, parts, letteredFace(word));
-            }};
+    return buttonStrip(file, parts, kPartWidth, kPartHeight, letteredFace(word), what);
 }
 
 const BitmapRegistration registration({

@@ -79,8 +79,7 @@ ButtonFace closeFace() {
 }
 
 WindowBitmap titleStrip(const char* file, const char* what, ButtonFace face) {
-    return {"mahjong", file, 4 * kPartWidth, kPartHeight, what,
-            [face](Canvas& c, const TextRaster& text) { paintButtonStrip(c, text, 4, face); }};
+    return buttonStrip(file, 4, kPartWidth, kPartHeight, face, what);
 }
 
 const BitmapRegistration registration({

@@ -33,8 +33,7 @@ void paintBackground(Canvas& c, const TextRaster& text) {
 }
 
 WindowBitmap strip(const char* file, int partWidth, int partHeight, ButtonFace face, const char* what) {
-    return {"mahjong", file, 4 * partWidth, partHeight, what,
-            [face](Canvas& c, const TextRaster& text) { paintButtonStrip(c, text, 4, face); }};
+    return buttonStrip(file, 4, partWidth, partHeight, face, what);
 }
 
 WindowBitmap wideButton(const char* file, const char* word, const char* what) {
