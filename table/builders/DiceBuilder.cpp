@@ -33,7 +33,7 @@ DiceBuilder::~DiceBuilder() {
 
 void DiceBuilder::build(BuilderSlot) {
     TableClientView* client = clientView();
-    const bool atTable = client && isHandAtTable(*client);
+    const bool atTable = !client || isHandAtTable(*client);
     if (animation_ && animation_->isRunning()) {
         if (atTable) {
             for (tblShaZhi* d : dice_) d->setVisible(true);
@@ -41,7 +41,7 @@ void DiceBuilder::build(BuilderSlot) {
             animation_->finish();  // the hand is over: the dice are put away
         }
     }
-    if (!atTable || !(client->getDirtyFlags() & UPDATE_SCRIPT_STEP)) return;
+    if (!client || !atTable || !(client->getDirtyFlags() & UPDATE_SCRIPT_STEP)) return;
     const auto* step = dynamic_cast<const DiceStep*>(currentScriptStep(*client, STEP_DICE));
     if (step) roll(step->getDie1(), step->getDie2());
 }
