@@ -54,8 +54,10 @@ void QXRegisterPanelBase::createControls(const RegisterPanelLook& look) {
 }
 
 void QXRegisterPanelBase::createCloseButton() {
+    // Without a border the toolkit draws no frame of its own around the
+    // picture: a framed 26 x 17 button showed only the middle of its cross.
     closeButton_ = new wxBitmapButton(this, closeButtonId_, wxNullBitmap, wxPoint(380, 5), wxSize(26, 17),
-                                      wxBU_EXACTFIT);
+                                      wxBORDER_NONE | wxBU_EXACTFIT);
     setButtonBitmaps(loadHostBitmap("newclose.bmp"), closeButton_, kCloseParts);
 }
 

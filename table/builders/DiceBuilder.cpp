@@ -32,10 +32,16 @@ DiceBuilder::~DiceBuilder() {
 }
 
 void DiceBuilder::build(BuilderSlot) {
-    if (animation_ && animation_->isRunning())
-        for (tblShaZhi* d : dice_) d->setVisible(true);
     TableClientView* client = clientView();
-    if (!client || !(client->getDirtyFlags() & UPDATE_SCRIPT_STEP)) return;
+    const bool atTable = !client || isHandAtTable(*client);
+    if (animation_ && animation_->isRunning()) {
+        if (atTable) {
+            for (tblShaZhi* d : dice_) d->setVisible(true);
+        } else {
+            animation_->finish();  // the hand is over: the dice are put away
+        }
+    }
+    if (!client || !atTable || !(client->getDirtyFlags() & UPDATE_SCRIPT_STEP)) return;
     const auto* step = dynamic_cast<const DiceStep*>(currentScriptStep(*client, STEP_DICE));
     if (step) roll(step->getDie1(), step->getDie2());
 }

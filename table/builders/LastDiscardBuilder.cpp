@@ -13,13 +13,27 @@
 #include "table/view/tlbView.h"
 #include "vtl/Log.h"
 
+namespace {
+
+// No seat has claimed the discard for a chow, pung or kong: its seat's
+// discards still end with it, or the hand was won on it (the winning tile
+// stays shown by its discarder, as after the settlement).
+bool isUnclaimed(const GameModel& model, const Tile& tile) {
+    const HandPtr hand = model.getHand(tile.getOrigin());
+    const TilePtr last = hand ? hand->getLastDiscard() : TilePtr();
+    if (last && last->getCode() == tile.getCode()) return true;
+    return model.isWon() && model.getAT() && model.getAT()->getCode() == tile.getCode();
+}
+
+}  // namespace
+
 bool readLastDiscard(TableClientView& client, int16_t& code, int& seat) {
     const GameModel* model = client.getGameModel();
     const GameClient* game = client.getGameClient();
     const GameOverRecord* record = client.getGameOverRecord();
     if (model && (!game || isPlayState(stateIdOf(game)))) {
         const TilePtr& tile = model->getLastDiscard();
-        if (!tile) return false;
+        if (!tile || !isUnclaimed(*model, *tile)) return false;
         code = tile->getCode();
         seat = tile->getOrigin();
     } else if (record && isAfterHandState(stateIdOf(game))) {

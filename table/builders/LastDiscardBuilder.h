@@ -7,8 +7,9 @@ class TableClientView;
 class tblDiscardTile;
 
 // The latest discard, shown enlarged beside the seat that made it (in the
-// last-discard slot): in play the round model's last discard; after a hand
-// won on a discard, the winning tile while it still lies with its discarder.
+// last-discard slot): in play the round model's last discard while no seat
+// has claimed it; after a hand won on a discard, the winning tile while it
+// still lies with its discarder.
 class LastDiscardBuilder : public TableBuilder {
 public:
     using TableBuilder::TableBuilder;

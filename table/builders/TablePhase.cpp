@@ -3,12 +3,20 @@
 #include "session/core/StateIds.h"
 #include "table/TableClientView.h"
 #include "table/script/DealScript.h"
+#include "table/view/TableQueries.h"
 
 bool isPlayState(int32_t state) { return state == STATE_GAMING || state == STATE_GAMING_EXCEPTION; }
 
 bool isAfterHandState(int32_t state) {
     return state == STATE_GAME_OVER || state == STATE_REST || state == STATE_WAITING_GOON_ACK ||
            state == STATE_WAITING_REBUY;
+}
+
+bool isHandAtTable(TableClientView& view) {
+    const GameClient* client = view.getGameClient();
+    if (!client) return true;
+    const int32_t state = stateIdOf(client);
+    return state == STATE_GAME_INIT || isPlayState(state);
 }
 
 const DealScript* runningDealScript(const TableClientView& view) {

@@ -46,7 +46,7 @@ bool collectTableTiles(TableClientView& client, TileDescSet& out) {
     const int32_t state = stateIdOf(client.getGameClient());
     const int bottom = client.getMySeat();
     const DealScript* script = runningDealScript(client);
-    if (model && script) {
+    if (model && script && isHandAtTable(client)) {
         out = collectTilesScript(*model, *script, bottom);
         return true;
     }

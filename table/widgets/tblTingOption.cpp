@@ -23,6 +23,12 @@ std::wstring labelText(int value, int32_t textId) {
 bool isTile(uint16_t code) { return code < 144; }
 bool isSuitedOrHonour(uint16_t code) { return code < 136; }
 
+// Entry i of a list that may be shorter than the waits: 0 beyond its end.
+template <typename T>
+int entryOr0(const std::vector<T>& list, size_t i) {
+    return i < list.size() ? static_cast<int>(list[i]) : 0;
+}
+
 }  // namespace
 
 void tblTingOption::setOptions(const std::vector<uint16_t>& waits, const std::vector<uint8_t>& flags,
@@ -33,9 +39,7 @@ void tblTingOption::setOptions(const std::vector<uint16_t>& waits, const std::ve
     invalidate();
 }
 
-size_t tblTingOption::shownCount() const {
-    return std::min({waits_.size(), flags_.size(), fan_.size()});
-}
+size_t tblTingOption::shownCount() const { return waits_.size(); }
 
 int tblTingOption::middlePieces(size_t n) { return 1 + static_cast<int>(76 * n / 63); }
 
@@ -80,8 +84,8 @@ void tblTingOption::draw() {
         t.setVisible(true);
         t.renderPass();
         if (!isSuitedOrHonour(code)) continue;
-        placeLabel(2 * key, labelText(fan_[i], 501), x, 16);
-        placeLabel(2 * key + 1, labelText(flags_[i], 502), x, 1);
+        placeLabel(2 * key, labelText(entryOr0(fan_, i), 501), x, 16);
+        placeLabel(2 * key + 1, labelText(entryOr0(flags_, i), 502), x, 1);
     }
     setPosition(std::max(16, 16 + (570 - 63 * m) / 2), 507, kDepth);
 }

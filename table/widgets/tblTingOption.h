@@ -19,11 +19,12 @@ public:
     void draw() override;
     void update() override {}
 
-    // A ting option's three lists, which run in step.
+    // A ting option's three lists, which run in step; a flag or FAN list
+    // shorter than the waits gives 0 for what it lacks.
     void setOptions(const std::vector<uint16_t>& waits, const std::vector<uint8_t>& flags,
                     const std::vector<int16_t>& fan);
 
-    // The waits shown: as many as all three lists hold.
+    // The waits shown: every waiting tile.
     size_t shownCount() const;
     // The number of middle pieces of the strip for n waits.
     static int middlePieces(size_t n);

@@ -30,6 +30,10 @@
 #   matching its regex.
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
 #   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
+# PART_CHECKS: "picture@X,Y=strip:parts:index|..."; after the last run each
+#   picture (in WORKDIR, unless the path is absolute) shows that part of the
+#   button strip at (X, Y) as the button's mask leaves it, checked by
+#   PART_CHECKER (the picture_part_check program).
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT DEFINED RUNS)
   set(RUNS 1)
@@ -198,6 +202,25 @@ if(DEFINED PNGS)
     math(EXPR h "0x${h}")
     if(NOT width STREQUAL "" AND (NOT w EQUAL width OR NOT h EQUAL height))
       fail("${path} is ${w} x ${h} pixels, expected ${width} x ${height}")
+    endif()
+  endforeach()
+endif()
+
+if(DEFINED PART_CHECKS)
+  string(REPLACE "|" ";" checks "${PART_CHECKS}")
+  foreach(check IN LISTS checks)
+    if(NOT check MATCHES "^([^@]+)@([0-9]+),([0-9]+)=(.+):([0-9]+):([0-9]+)$")
+      fail("bad part check '${check}'")
+    endif()
+    set(path "${CMAKE_MATCH_1}")
+    if(NOT IS_ABSOLUTE "${path}")
+      set(path "${WORKDIR}/${path}")
+    endif()
+    execute_process(COMMAND ${PART_CHECKER} "${path}" ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} "${CMAKE_MATCH_4}"
+                            ${CMAKE_MATCH_5} ${CMAKE_MATCH_6}
+      RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT code EQUAL 0)
+      fail("${out}${err}")
     endif()
   endforeach()
 endif()

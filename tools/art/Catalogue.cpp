@@ -155,10 +155,14 @@ void addTiles(std::vector<Picture>& out, const TextRaster& text) {
 
 void addButtons(std::vector<Picture>& out, const TextRaster& text) {
     using widgets::ButtonLook;
-    struct Hand { const char* label; uint32_t colour; int w, h; };
-    static const Hand kHand[] = {{"Hu", 0xB8321F, 80, 40},      {"Ting", 0x2456A6, 80, 40},
-                                 {"Give up", 0x6B5B45, 80, 40}, {"No ting", 0x2D7A73, 80, 40},
-                                 {"Cancel auto-play", 0xC7761A, 140, 28}};
+    // Placed from the button's anchor. The cancel button's anchor (292, 602)
+    // lies 12 pixels above the top of the bottom seat's hand (614): its
+    // picture stands higher, in the band between the seat's flowers (which
+    // end at 582) and a hand tile raised by the pointer (604).
+    struct Hand { const char* label; uint32_t colour; int w, h, offsetY; };
+    static const Hand kHand[] = {{"Hu", 0xB8321F, 80, 40, 0},      {"Ting", 0x2456A6, 80, 40, 0},
+                                 {"Give up", 0x6B5B45, 80, 40, 0}, {"No ting", 0x2D7A73, 80, 40, 0},
+                                 {"Cancel auto-play", 0xC7761A, 140, 22, -20}};
     static const ButtonLook kHandLooks[] = {ButtonLook::Normal, ButtonLook::Highlighted,
                                             ButtonLook::Hovered, ButtonLook::Pressed,
                                             ButtonLook::Disabled};
@@ -171,7 +175,8 @@ void addButtons(std::vector<Picture>& out, const TextRaster& text) {
                               [&text, h, opaque](Canvas& cell, int frame) {
                                   widgets::paintButton(cell, text, h.label, Colour::rgb(h.colour),
                                                        kHandLooks[frame], opaque);
-                              }));
+                              },
+                              0, h.offsetY));
     }
     struct Option { const char* label; uint32_t colour; int w; };
     static const Option kOptions[] = {

@@ -130,6 +130,58 @@ TEST_F(OpeningTest, OnlyTheDiceStepRollsTheDice) {
     EXPECT_EQ(dice().getAnimation(), nullptr) << "no step was told since the last frame";
 }
 
+// The script of a deal plays on after its hand is over (the game ended, or
+// the session with the user's tournament): the table shows nothing of it
+// then, neither the dice nor the dealt wall.
+struct HandOverCase {
+    const char* name;
+    bool gameOver;  // else the session closed
+};
+
+class AfterTheHand : public OpeningTest, public ::testing::WithParamInterface<HandOverCase> {
+protected:
+    void endHand() {
+        if (GetParam().gameOver) {
+            ASSERT_EQ(deliver("0x001E 0:u8=2"), 1) << log.text();
+            ASSERT_EQ(client->getStateId(), STATE_GAME_OVER);
+        } else {
+            session->setStateCode(STATE_TO_BE_DESTROYED);
+            client->syncState();
+            ASSERT_EQ(client->getStateId(), STATE_TO_BE_DESTROYED);
+        }
+        view.dirtyFlags |= UPDATE_STATE;
+    }
+    bool diceShown() {
+        return dice().die(0) && (dice().die(0)->isVisible() || dice().die(1)->isVisible());
+    }
+};
+
+TEST_P(AfterTheHand, ARollingDieIsPutAway) {
+    step(new DiceStep(0, 3, 5));
+    frame();
+    ASSERT_TRUE(diceShown());
+    endHand();
+    frame();
+    EXPECT_FALSE(diceShown());
+    EXPECT_FALSE(dice().getAnimation()->isRunning());
+}
+
+TEST_P(AfterTheHand, TheScriptsLaterStepsShowNothing) {
+    step(new ShowWallStep);
+    frame();
+    ASSERT_EQ(shownTiles().size(), 144u);
+    endHand();
+    step(new DiceStep(1, 2, 6));
+    frame();
+    EXPECT_FALSE(dice().getAnimation() && dice().getAnimation()->isRunning()) << "no roll";
+    EXPECT_FALSE(diceShown());
+    EXPECT_TRUE(shownTiles().empty()) << "no dealt wall";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, AfterTheHand,
+                         ::testing::Values(HandOverCase{"GameOver", true}, HandOverCase{"SessionClosed", false}),
+                         tabletest::ByName());
+
 TEST_F(OpeningTest, TheWallSlidesInFromEachSide) {
     step(new ShowWallStep);
     frame();

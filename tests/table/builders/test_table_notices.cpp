@@ -84,6 +84,45 @@ TEST_F(NoticesTest, InPlayTheLatestDiscardStandsByTheSeatThatMadeIt) {
     EXPECT_TRUE(shownDiscard(9, 0));
 }
 
+// A claimed tile lies in its claimer's meld: it stands no longer by the
+// seat that discarded it; the claimer's own discard is the latest then.
+struct ClaimCase {
+    const char* name;
+    uint8_t claimer;
+    int32_t action;
+};
+
+class ClaimedDiscard : public NoticesTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(ClaimedDiscard, StandsNoLongerByItsDiscarder) {
+    const ClaimCase& c = GetParam();
+    play(roundDeal());
+    table();
+    ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
+    frame();
+    ASSERT_TRUE(shownDiscard(k1B, 0));
+    ASSERT_EQ(deliver(action(c.claimer, c.action, k1B)), 1) << log.text();
+    frame();
+    EXPECT_FALSE(discardShown()) << "the claimed tile is in the meld of seat " << int(c.claimer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, ClaimedDiscard,
+                         ::testing::Values(ClaimCase{"Chow", 1, PAT_GAOCHI}, ClaimCase{"Pung", 2, PAT_PENG},
+                                           ClaimCase{"Kong", 3, PAT_OTHER_MINGGANG}),
+                         tabletest::ByName());
+
+TEST_F(NoticesTest, AfterAClaimTheClaimersDiscardIsTheLatest) {
+    play(roundDeal());
+    table();
+    ASSERT_EQ(deliver(action(0, PAT_DISCARD_TILE, k1B)), 1);
+    ASSERT_EQ(deliver(action(2, PAT_PENG, k1B)), 1) << log.text();
+    frame();
+    ASSERT_FALSE(discardShown());
+    ASSERT_EQ(deliver(action(2, PAT_DISCARD_TILE, 17)), 1) << log.text();
+    frame();
+    EXPECT_TRUE(shownDiscard(17, 2));
+}
+
 TEST_F(NoticesTest, AfterAWinOnADiscardTheWinningTileStaysByItsDiscarderWhileItLiesThere) {
     seatThreeWins();
     settled(settlement(3, 2, k7W, {9, k7W}));

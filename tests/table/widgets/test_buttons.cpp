@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "WidgetTestSupport.h"
+#include "model/Tile.h"
+#include "table/layout/TableMetrics.h"
+#include "table/layout/TilePositions.h"
+#include "table/tiles/tblSimpleTile.h"
+#include "table/widgets/SeatWidgets.h"
 #include "table/widgets/tblButton1.h"
 #include "table/widgets/tblButton2.h"
 
@@ -168,6 +173,75 @@ TEST_F(WidgetTest, CancelButtonIsKindFourOfItsOwnClass) {
     EXPECT_EQ(button.className(), "tblCancelAutoPlayButton");
     EXPECT_EQ(makeButton1(0).className(), "tblButton1");
     EXPECT_EQ(makeButton2(0).className(), "tblButton2");
+}
+
+// Where pictures drawn at (x, y) lie on the table.
+std::vector<ItemRect> drawnRects(const std::vector<ImageItem>& items, int x, int y) {
+    std::vector<ItemRect> out;
+    for (const ImageItem& item : items) out.push_back(item.dst.normalized().movedBy(x, y));
+    return out;
+}
+
+bool overlap(const ItemRect& a, const ItemRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The blinking cancel button stands under the bottom seat's flowers and
+// wind and over its hand: it covers no tile of the hand (nor one raised by
+// the pointer), whatever the seat's melds, and none of eight flowers (the
+// tiles laid out and the count beside the wind).
+TEST_F(WidgetTest, CancelAutoPlayButtonCoversNeitherTheHandNorTheFlowers) {
+    initTilePositions();
+    tblCancelAutoPlayButton button;
+    std::vector<ItemRect> buttonRects;
+    for (int picture = 0; picture < 5; ++picture) {
+        showPicture(button, picture);
+        button.renderPass();
+        for (const ItemRect& r : drawnRects(images(button), nodeOf(button).x(), nodeOf(button).y())) buttonRects.push_back(r);
+    }
+    ASSERT_EQ(buttonRects.size(), 5u);
+
+    std::vector<std::pair<ItemRect, std::string>> others;
+    for (int melds = 0; melds <= kMaxTableMelds; ++melds)
+        for (int slot = 0; slot <= 16 - 3 * melds; ++slot) {
+            const TilePosition* at = handPosition(0, melds, slot);
+            ASSERT_NE(at, nullptr);
+            for (int raised : {0, tableMetrics().hoverOffset}) {
+                TileDesc desc;  // a tile object stands at its descriptor's place
+                desc.value = 0;
+                desc.style = STYLE_STANDING;
+                tblSimpleTile tile;
+                tile.setDesc(desc);
+                tile.renderPass();
+                for (const ItemRect& r : drawnRects(images(tile), at->x, at->y - raised))
+                    others.push_back({r, "hand slot " + std::to_string(slot) + " with " + std::to_string(melds) +
+                                             " melds" + (raised ? ", raised" : "")});
+            }
+        }
+    for (int i = 0; i < kMaxTableFlowers; ++i) {
+        TileDesc desc;
+        desc.value = static_cast<int16_t>(kFirstFlowerCode + i);
+        desc.style = STYLE_FLOWER;
+        tblSimpleTile flower;
+        flower.setDesc(desc);
+        flower.renderPass();
+        const TilePosition* at = flowerPosition(0, i);
+        ASSERT_NE(at, nullptr);
+        for (const ItemRect& r : drawnRects(images(flower), at->x, at->y))
+            others.push_back({r, "flower tile " + std::to_string(i)});
+    }
+    tblHandFlag flowers;
+    flowers.setRelativeSeat(0);
+    flowers.setFlowerCount(tblHandFlag::kMaxFlowers);
+    flowers.renderPass();
+    for (const ItemRect& r : drawnRects(images(flowers), nodeOf(flowers).x(), nodeOf(flowers).y())) others.push_back({r, "flowers and wind"});
+    ASSERT_GT(others.size(), 9u);
+
+    for (const ItemRect& b : buttonRects)
+        for (const auto& [r, what] : others)
+            EXPECT_FALSE(overlap(b, r)) << "the button (" << b.left << "," << b.top << ")-(" << b.right << ","
+                                        << b.bottom << ") over " << what << " (" << r.left << "," << r.top
+                                        << ")-(" << r.right << "," << r.bottom << ")";
 }
 
 class OptionButtonArt : public WidgetTest, public ::testing::WithParamInterface<int> {};

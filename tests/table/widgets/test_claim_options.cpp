@@ -206,14 +206,34 @@ TEST_F(WidgetTest, FewerWaitsHideTheRest) {
     EXPECT_TRUE(strip.label(0).isVisible() && strip.label(1).isVisible());
 }
 
-TEST_F(WidgetTest, TingListsOfDifferentLengthsShowOnlyWhatAllHold) {
-    tblTingOption strip;
-    strip.setOptions({0, 4, 8, 12}, {1, 2}, {3, 4, 5});
-    EXPECT_EQ(strip.shownCount(), 2u);
-    strip.renderPass();
-    EXPECT_FALSE(strip.hasTile(2) || strip.hasTile(3));
-    EXPECT_FALSE(strip.hasLabel(4));
-    EXPECT_EQ(placeOf(strip), std::make_tuple(206, 507, -109.0f)) << "laid out for two waits";
+// Every wait is shown; a flag or FAN that a shorter list lacks counts as 0.
+TEST_F(WidgetTest, ShortFlagOrFanListsGiveZeroForWhatTheyLack) {
+    host.resources->texts = {{501, L" FAN"}, {502, L" left"}};
+    struct Case {
+        std::vector<uint8_t> flags;
+        std::vector<int16_t> fan;
+        std::vector<std::wstring> labels;  // by key: FAN of wait 0, flag of wait 0, ...
+    };
+    for (const Case& c : {Case{{1, 2}, {3, 4, 5}, {L"  3 FAN", L"  1 left", L"  4 FAN", L"  2 left",
+                                                 L"  5 FAN", L"  0 left", L"  0 FAN", L"  0 left"}},
+                          Case{{}, {}, {L"  0 FAN", L"  0 left", L"  0 FAN", L"  0 left", L"  0 FAN",
+                                        L"  0 left", L"  0 FAN", L"  0 left"}}}) {
+        tblTingOption strip;
+        strip.setOptions({0, 4, 8, 12}, c.flags, c.fan);
+        EXPECT_EQ(strip.shownCount(), 4u);
+        strip.renderPass();
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(strip.hasTile(i)) << "wait " << i << " of " << c.flags.size() << " flags";
+            EXPECT_TRUE(strip.tile(i).isVisible());
+            EXPECT_EQ(strip.tile(i).getDesc().value, 4 * i);
+        }
+        for (int key = 0; key < 8; ++key) {
+            ASSERT_TRUE(strip.hasLabel(key)) << "label " << key;
+            EXPECT_EQ(strip.label(key).item().text, c.labels[key]) << "label " << key;
+            EXPECT_TRUE(strip.label(key).isVisible());
+        }
+        EXPECT_EQ(placeOf(strip), std::make_tuple(143, 507, -109.0f)) << "laid out for four waits";
+    }
 }
 
 TEST_F(WidgetTest, TingStripSkipsAWaitThatIsNoTile) {
