@@ -7,6 +7,7 @@
 #include "session/seat/PlayerGameClient.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "table/widgets/AmountText.h"
+#include "vtl/Saturating.h"
 #include "windows/helpers/WindowHelpers.h"
 
 using namespace registerfacts;
@@ -88,7 +89,7 @@ void tourLines(GameClient& client, CashierContext context, std::vector<CashierLi
         lines.balance(buyIn->getBalance());
         lines.amount(kEntryLabel, tournament->getFirstCost());
         lines.amount(kFeeLabel, tournament->getSecondCost());
-        lines.amount(kTotalLabel, tournament->getFirstCost() + tournament->getSecondCost());
+        lines.amount(kTotalLabel, vtl::saturatingAdd(tournament->getFirstCost(), tournament->getSecondCost()));
         lines.secondsLeft(buyIn->getCountdownLeft());
         lines.at(kRegisterTextLabel, wxPoint(kLabelColumn, 182));
     } else if (context == CashierContext::TourRebuyWindow) {

@@ -157,6 +157,17 @@ TEST_F(TourCashier, TheBuyInRegistersWithTheSecondFieldsText) {
     EXPECT_EQ(takeRequests(), std::vector<std::string>{TourFixture::registration(L"lucky", false)});
 }
 
+TEST_F(TourCashier, TheTotalOfCostsNearTheLimitStopsAtIt) {
+    record->setAccountId(5);
+    record->setFirstCost(INT64_MAX);
+    record->setSecondCost(1);
+    start(STATE_BUY_IN);
+    std::wstring total;
+    for (const CashierLine& line : cashierLines(client.get()))
+        if (line.labelId == 416) total = line.value;
+    EXPECT_EQ(total, std::to_wstring(INT64_MAX));
+}
+
 TEST_F(TourCashier, TheRebuyWindowKeepsOkAndRefreshAndConfirmsNothing) {
     record->setRebuyEnabled(1);
     record->setRebuyOpen(true);
