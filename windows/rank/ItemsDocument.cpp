@@ -12,7 +12,8 @@ void ItemsDocument::addItem(std::initializer_list<std::pair<const wchar_t*, std:
         text_ += L"<";
         text_ += name;
         text_ += L">";
-        text_ += vtl::xmlEscape(content);
+        // One element a text: no line break or other control character in it.
+        text_ += vtl::xmlEscape(vtl::oneEntry(content));
         text_ += L"</";
         text_ += name;
         text_ += L">";

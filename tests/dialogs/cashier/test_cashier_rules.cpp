@@ -135,6 +135,12 @@ TEST_F(RingCashier, AccountLinesOfTheBuyIn) {
     EXPECT_TRUE(cashierLines(client.get()).empty());
 }
 
+TEST_F(RingCashier, AGameNameFromTheServerStaysOnItsLine) {
+    gameType->setName(L"Quick\n4\r");
+    buyInWithBalance(2000000);
+    EXPECT_EQ(cashierLines(client.get())[1].value, L"Quick 4 ");
+}
+
 TEST(CashierAmounts, MoneyOrPointsByTheAccount) {
     EXPECT_EQ(accountAmountText(12500, 2), L"$1.25");
     EXPECT_EQ(accountAmountText(12500, 5), L"12500");
