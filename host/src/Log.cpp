@@ -77,11 +77,16 @@ std::string logPrefix(int level) {
 
 namespace {
 
-// The UTF-8 form of an invisible mark at `at`, or 0: U+061C, U+200E-U+200F,
-// U+2028-U+202E, U+2066-U+2069 and U+FEFF.
+// The UTF-8 form of an invisible mark at `at`, or 0: the C1 controls
+// U+0080-U+009F, U+061C, U+200E-U+200F, U+2028-U+202E, U+2066-U+2069 and
+// U+FEFF.
 char32_t invisibleMarkAt(const std::string& text, size_t at, size_t& length) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
     const size_t left = text.size() - at;
+    if (left >= 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) {
+        length = 2;
+        return byte(1);
+    }
     if (left >= 2 && byte(0) == 0xD8 && byte(1) == 0x9C) {
         length = 2;
         return 0x061C;

@@ -116,8 +116,8 @@ TEST(Log, InvisibleMarksAreWrittenAsEscapes) {
 }
 
 TEST(Log, EscapeForLogShowsInvisibleMarks) {
-    EXPECT_EQ("a\\u202Eb\\uFEFF\\u200F\\u2028", vtl::escapeForLog(std::string("a") + kOverride + "b" +
-                                                                 kByteOrderMark + "\xE2\x80\x8F" + "\xE2\x80\xA8"));
+    EXPECT_EQ("a\\u202Eb\\uFEFF\\u200F\\u2028\\u0085", vtl::escapeForLog(std::string("a") + kOverride + "b" +
+                                                                 kByteOrderMark + "\xE2\x80\x8F" + "\xE2\x80\xA8" + "\xC2\x85"));
     // Other text outside ASCII stays as it is.
     EXPECT_EQ("caf\xc3\xa9 \xE2\x80\x94", vtl::escapeForLog("caf\xc3\xa9 \xE2\x80\x94"));
 }

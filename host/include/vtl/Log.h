@@ -71,9 +71,10 @@ std::string logPrefix(int level);
 // characters become escapes ("\n", "\r", "\t", "\xHH"), and so do the
 // invisible marks (escapeInvisibleMarks).
 std::string escapeForLog(const std::string& text);
-// The marks that turn the text around it or hide in it (bidirectional
-// controls, the line and paragraph separators, U+FEFF) written as "\uXXXX";
-// every other byte stays. Every record is written through it.
+// The marks that turn the text around it, break its line or hide in it
+// (bidirectional controls, C1 controls, the line and paragraph separators,
+// U+FEFF) written as "\uXXXX"; every other byte stays. Every record is
+// written through it.
 std::string escapeInvisibleMarks(const std::string& text);
 // escapeForLog between two `quote` characters, with the quote and "\"
 // escaped too: the quoted text ends where its closing quote does.
