@@ -19,7 +19,8 @@ bool number(const Words& words, size_t index, int32_t& value) {
     return index < words.size() && readLeadingInt32(words[index], value);
 }
 
-std::string narrow(const std::wstring& text) { return vtl::toAnsi(text); }
+// A name from the server on the console's one line.
+std::string narrow(const std::wstring& text) { return vtl::toAnsi(vtl::oneEntry(text)); }
 
 std::string loginLine(vtl::UserInfo& user) {
     switch (user.getLoginState()) {

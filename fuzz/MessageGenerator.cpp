@@ -260,11 +260,13 @@ uint8_t MessageGenerator::tileByte() {
 }
 
 std::wstring MessageGenerator::text() {
-    switch (in_.ConsumeIntegralInRange<int>(0, 5)) {
+    switch (in_.ConsumeIntegralInRange<int>(0, 8)) {
         case 0: return nickname_;
         case 1: return L"";
         case 2: return L"ann";
         case 3: return L"<b a=\"1\">&amp;</b>\n2 1-00:00:00- forged";
+        case 4: return L"Cid\nLine2\r\tx, y;%1%2\u202E\x85";
+        case 5: return std::wstring(300, L'n');
         default: {
             std::wstring out;
             for (size_t n = in_.ConsumeIntegralInRange<size_t>(0, 8); n > 0; --n)

@@ -63,6 +63,10 @@ public:
     // Tile values lean to these codes (the tiles a round holds now).
     void setKnownTiles(std::vector<int16_t> codes) { knownTiles_ = std::move(codes); }
 
+    // A wide text as the server may send one: the user's nickname, a name,
+    // markup, line breaks and other control characters, a long name.
+    std::wstring text();
+
 private:
     void fill(vtl::Record& record, const std::vector<FieldSpec>& layout, int depth);
     void addRandomFields(vtl::Record& record, int depth);
@@ -74,7 +78,6 @@ private:
     uint64_t number(Meaning meaning);
     uint16_t tileValue();
     uint8_t tileByte();
-    std::wstring text();
     vtl::Bytes tileBytes();
     vtl::Bytes flagBytes();
     vtl::U16List u16List(Meaning meaning);

@@ -1,11 +1,11 @@
 #include "model/GameOverRecord.h"
 
-#include <limits>
 #include <sstream>
 
 #include "model/SeatText.h"
 #include "model/TileNames.h"
 #include "model/TimeText.h"
+#include "vtl/Saturating.h"
 
 namespace {
 
@@ -16,23 +16,6 @@ std::string byteListText(const std::vector<uint8_t>& bytes) {
         text += std::to_string(bytes[i]);
     }
     return text;
-}
-
-// The server's amounts are outside input: a sum or difference stops at the
-// limits of 64 bits instead of overflowing.
-constexpr int64_t kMostChips = std::numeric_limits<int64_t>::max();
-constexpr int64_t kLeastChips = std::numeric_limits<int64_t>::min();
-
-int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMostChips : kLeastChips;
-    return sum;
-}
-
-int64_t saturatingSubtract(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? kMostChips : kLeastChips;
-    return difference;
 }
 
 }  // namespace
@@ -67,7 +50,7 @@ int64_t GameOverRecord::getWinChips() const {
     if (hasWinnerAndFirer()) return winChips[HUPosition];
     int64_t lost = 0;
     for (int64_t chipsWon : winChips)
-        if (chipsWon < 0) lost = saturatingSubtract(lost, chipsWon);
+        if (chipsWon < 0) lost = vtl::saturatingSubtract(lost, chipsWon);
     return lost;
 }
 
@@ -108,7 +91,7 @@ std::string GameOverRecord::printRecord() const {
     for (int seat = 0; seat < kSeats; ++seat) {
         const PlayerInfoPtr player = sessionInfo->getPlayer(seat);
         const std::string chipsText =
-            player ? std::to_string(saturatingAdd(player->InitChips, winChips[seat])) : std::string();
+            player ? std::to_string(vtl::saturatingAdd(player->InitChips, winChips[seat])) : std::string();
         out << seatHandsText(seat, player.get(), chipsText, hands[seat].get());
     }
     return out.str();

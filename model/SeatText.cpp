@@ -11,7 +11,8 @@ std::string seatHandsText(int seat, const PlayerInfo* player, const std::string&
     const std::string head = "Player[" + std::to_string(seat) + "]=";
     if (!player && !hand) return head + "NULL\n";
     std::string text = head + "{\n";
-    text += "\tName='" + (player ? vtl::escapeForLog(vtl::toAnsi(player->Name)) : std::string("N/A")) + "'\n";
+    // The name ends where its quote does.
+    text += "\tName=" + (player ? vtl::quoteForLog(vtl::toAnsi(player->Name), '\'') : std::string("'N/A'")) + "\n";
     text += "\tChip=" + (player ? chips : std::string("N/A"));
     text += hand ? hand->toString() : std::string("Hand=N/A\n");
     return text + "}\n";

@@ -31,8 +31,10 @@ status=0
 
 echo
 echo "== the seats, as the table drew them (its background movie's last profiles)"
-grep -o 'showProfile("[^"]*", "[0-3]", .*' "$out/logs/host.log" | tail -4 |
-  sed -E 's/showProfile\("[^"]*", "([0-3])", "([^"]*)", "([^"]*)", "([^"]*)".*/seat \1: \2 (\3), \4 chips/' | sort || true
+# Each argument is quoted, with its own quotes and backslashes escaped.
+arg='"(([^"\\]|\\.)*)"'
+grep -oE "showProfile\($arg, \"[0-3]\", .*" "$out/logs/host.log" | tail -4 |
+  sed -E "s/showProfile\\($arg, \"([0-3])\", $arg, $arg, $arg.*/seat \\3: \\4 (\\6), \\8 chips/" | sort || true
 
 for log in "$out"/logs/games/*.txt; do
   [ -e "$log" ] || continue

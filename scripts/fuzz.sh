@@ -29,6 +29,7 @@ targets=(
   "fuzz_game_client - 1024"
   "fuzz_resource_info xml.dict 4096"
   "fuzz_fan_names xml.dict 4096"
+  "fuzz_window_figures - 1024"
 )
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"

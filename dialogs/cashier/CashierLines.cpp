@@ -7,6 +7,8 @@
 #include "session/seat/PlayerGameClient.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "table/widgets/AmountText.h"
+#include "vtl/Saturating.h"
+#include "vtl/Text.h"
 #include "windows/helpers/WindowHelpers.h"
 
 using namespace registerfacts;
@@ -31,8 +33,9 @@ public:
     void heading(int id) { at(id, wxPoint(kLabelColumn, 8)); }
     // Labels of the layout's fields, beside them.
     void at(int id, const wxPoint& place) { lines_.push_back({id, std::wstring(), place}); }
+    // One line each: a name from the server cannot run into the next.
     void text(int id, const std::wstring& value) {
-        lines_.push_back({id, value, wxPoint(kLabelColumn, kFirstLine + next_++ * kLineHeight)});
+        lines_.push_back({id, vtl::oneEntry(value), wxPoint(kLabelColumn, kFirstLine + next_++ * kLineHeight)});
     }
     void amount(int id, int64_t value) { text(id, accountAmountText(value, account_)); }
     void account() {
@@ -88,7 +91,7 @@ void tourLines(GameClient& client, CashierContext context, std::vector<CashierLi
         lines.balance(buyIn->getBalance());
         lines.amount(kEntryLabel, tournament->getFirstCost());
         lines.amount(kFeeLabel, tournament->getSecondCost());
-        lines.amount(kTotalLabel, tournament->getFirstCost() + tournament->getSecondCost());
+        lines.amount(kTotalLabel, vtl::saturatingAdd(tournament->getFirstCost(), tournament->getSecondCost()));
         lines.secondsLeft(buyIn->getCountdownLeft());
         lines.at(kRegisterTextLabel, wxPoint(kLabelColumn, 182));
     } else if (context == CashierContext::TourRebuyWindow) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vtl/Saturating.h"
+
 namespace {
 
 constexpr int kRowStep = 17;
@@ -80,9 +82,8 @@ std::vector<int> finalTableBars(const vtl::FinalTableList& entries, int64_t tota
             bars.push_back(0);
             continue;
         }
-        // In 128 bits: neither the product nor the doubled total can overflow.
-        const __int128 percent = static_cast<__int128>(chips) * 100 / (static_cast<__int128>(total) * 2);
-        bars.push_back(static_cast<int>(std::min<__int128>(percent, 100)));
+        // chips x 100 / (total x 2), whole: neither the product nor the doubled total may wrap.
+        bars.push_back(static_cast<int>(std::min<int64_t>(vtl::scaledQuotient(chips, 50, total), 100)));
     }
     return bars;
 }

@@ -8,6 +8,7 @@
 #include "dialogs/bitmaps/ResultLayout.h"
 #include "dialogs/fan/wxFanWindow.h"
 #include "dialogs/gdiresult/GdiResultTexts.h"
+#include "vtl/Text.h"
 #include "windows/helpers/WindowHelpers.h"
 
 namespace {
@@ -118,8 +119,8 @@ void QXBalancePanel::drawHand(wxDC& dc) {
 
 void QXBalancePanel::drawSummary(wxDC& dc) {
     if (record_->mode != BalanceInfo::NoWinner) {
-        dc.DrawText(record_->winnerName, ResultLayout::summaryPos2());
-        dc.DrawText(text(kWinnerText) + record_->payerName, ResultLayout::summaryPos3());
+        dc.DrawText(vtl::oneEntry(record_->winnerName), ResultLayout::summaryPos2());
+        dc.DrawText(text(kWinnerText) + vtl::oneEntry(record_->payerName), ResultLayout::summaryPos3());
         dc.DrawText(text(kTotalFanText), ResultLayout::summaryPos4());
         dc.DrawText(gdiFanText(*record_) + text(kFanUnitText), ResultLayout::summaryPos5());
     }
@@ -147,7 +148,8 @@ void QXBalancePanel::drawRows(wxDC& dc) {
         ResultLayout::rowPosRight(k, right);
         ResultLayout::addMarkPos(k, markAt);
         dc.DrawText(text(kFirstRowCaption + k - 1), left);
-        dc.DrawText(record_->nameOfSeat(position) +
+        // One row each, whatever a name holds.
+        dc.DrawText(vtl::oneEntry(record_->nameOfSeat(position)) +
                         gdiLossSuffix(text(kLossText), record_->lossPercent(position)),
                     middle);
         // Orange plus for a gain, blue minus for a loss.

@@ -9,6 +9,7 @@
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_WaitingRebuy.h"
 #include "session/tournament/TGS_BuyIn.h"
+#include "vtl/Saturating.h"
 
 using namespace registerfacts;
 
@@ -75,7 +76,7 @@ void tourBuyIn(TGS_BuyIn& buyIn, const vtl::TournamentRecord& record, RegisterIn
     info.displayMode = kModeRegistration;
     calls(L"setChipType", {decimal(account)});
     if (record.getType() != 0 && record.getTicketKind() != 0) {
-        const std::wstring cost = decimal(record.getFirstCost() + record.getSecondCost());
+        const std::wstring cost = decimal(vtl::saturatingAdd(record.getFirstCost(), record.getSecondCost()));
         calls(L"setDisplayType", {L"3"})(L"setMoneyInfo", {cost, cost, L""}).ids(record);
         calls(L"SetTimer", {countdown})(L"RefreshEnd");
         info.redraw = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "vtl/Saturating.h"
 #include "vtl/Text.h"
 
 namespace {
@@ -26,10 +27,7 @@ std::wstring formatted(const char* format, double value) {
 
 std::wstring decimalText(int64_t amount) { return std::to_wstring(amount); }
 
-std::wstring absoluteDecimal(int64_t amount) {
-    const uint64_t bits = static_cast<uint64_t>(amount);
-    return std::to_wstring(amount < 0 ? ~bits + 1 : bits);
-}
+std::wstring absoluteDecimal(int64_t amount) { return std::to_wstring(vtl::magnitudeOf(amount)); }
 
 std::wstring signedPoints(int64_t amount) {
     return amount > 0 ? L"+" + decimalText(amount) : decimalText(amount);

@@ -67,7 +67,7 @@ bool isMoneyGame(const vtl::ActiveSession& session) {
 BalanceLine lineOf(const SessionInfo& session, const GameOverRecord& record, int seat,
                    int32_t rotation) {
     BalanceLine line;
-    line.position = static_cast<uint8_t>(((seat + rotation) % kSeats + kSeats) % kSeats);
+    line.position = static_cast<uint8_t>(((seat + int64_t{rotation}) % kSeats + kSeats) % kSeats);
     line.name = playerName(session, seat);
     if (record.POCoef.size() >= kSeededColumns)
         for (size_t k = 0; k < kSeededColumns; ++k) line.scores[k] = record.POCoef[k];

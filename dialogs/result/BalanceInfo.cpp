@@ -1,5 +1,7 @@
 #include "dialogs/result/BalanceInfo.h"
 
+#include "vtl/Saturating.h"
+
 void BalanceInfo::setSummary(uint8_t newMode, const std::wstring& newWinnerName,
                              const std::wstring& newPayerName, uint8_t newWinner,
                              uint8_t newPayer) {
@@ -48,12 +50,11 @@ int64_t BalanceInfo::totalOfSeat(uint8_t position) const {
 }
 
 float BalanceInfo::lossPercent(uint8_t position) const {
-    int64_t winnings = 0;
+    vtl::WideSum winnings;
     for (const BalanceLine& line : lines)
-        if (line.total > 0) winnings += line.total;
-    if (winnings == 0) return 0;
+        if (line.total > 0) winnings.add(line.total);
+    if (winnings.value() == 0) return 0;
     const BalanceLine* line = lineOf(position);
     if (!line || line->total >= 0) return 0;
-    return static_cast<float>(-(static_cast<double>(line->total) * 100.0 /
-                                static_cast<double>(winnings)));
+    return static_cast<float>(-(static_cast<double>(line->total) * 100.0 / winnings.toDouble()));
 }

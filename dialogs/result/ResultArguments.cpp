@@ -1,17 +1,9 @@
 #include "dialogs/result/ResultArguments.h"
 
 #include "dialogs/result/AmountFormats.h"
+#include "vtl/Text.h"
 
 namespace {
-
-std::wstring joined(const std::vector<std::wstring>& parts, const std::wstring& separator) {
-    std::wstring text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) text += separator;
-        text += parts[i];
-    }
-    return text;
-}
 
 std::vector<std::wstring> tileCodes(const BalanceTileGroup& group) {
     std::vector<std::wstring> codes;
@@ -26,20 +18,20 @@ std::wstring concealedText(const BalanceInfo& record) {
         if (group.meld) continue;
         for (std::wstring& code : tileCodes(group)) codes.push_back(std::move(code));
     }
-    return joined(codes, L",");
+    return vtl::joinEntries(codes, L",");
 }
 
 std::wstring meldsText(const BalanceInfo& record) {
     std::vector<std::wstring> melds;
     for (const BalanceTileGroup& group : record.tileGroups)
-        if (group.meld) melds.push_back(joined(tileCodes(group), L","));
-    return joined(melds, L";");
+        if (group.meld) melds.push_back(vtl::joinEntries(tileCodes(group), L","));
+    return vtl::joinEntries(melds, L";");
 }
 
 std::wstring flowersText(const BalanceInfo& record) {
     std::vector<std::wstring> codes;
     for (uint8_t code : record.flowers) codes.push_back(decimalText(code));
-    return joined(codes, L",");
+    return vtl::joinEntries(codes, L",");
 }
 
 // A figure of the hand shown without its sign: points as they are (with
@@ -56,6 +48,8 @@ std::wstring rowResultText(const BalanceInfo& record, int64_t total) {
     return record.money ? signedDollars(total, 2, L"0") : signedPoints(total);
 }
 
+// The movie splits each list at its separator: every list is joined so that
+// it holds one entry an item, whatever a name from outside holds.
 std::vector<std::wstring> resultDataArguments(const BalanceInfo& record, const FanNameLookup& fanName,
                                               const std::wstring& fanUnit) {
     std::vector<std::wstring> names, values;
@@ -73,19 +67,19 @@ std::vector<std::wstring> resultDataArguments(const BalanceInfo& record, const F
     return {
         decimalText(record.mode),
         decimalText(record.fireTile),
-        record.winnerName,
-        record.payerName,
+        vtl::oneEntry(record.winnerName),
+        vtl::oneEntry(record.payerName),
         concealedText(record),
         meldsText(record),
         flowersText(record),
-        joined(names, L","),
-        joined(values, L","),
+        vtl::joinEntries(names, L","),
+        vtl::joinEntries(values, L","),
         decimalText(record.patternFan),
         decimalText(record.extraFan),
         decimalText(record.actualAnte),
-        joined(rowNames, L"\n"),
-        joined(rowResults, L"\n"),
-        joined(rowPositions, L"\n"),
+        vtl::joinEntries(rowNames, L"\n"),
+        vtl::joinEntries(rowResults, L"\n"),
+        vtl::joinEntries(rowPositions, L"\n"),
         unsignedAmount(record, record.rake, L"+", 2, L"+"),
         unsignedAmount(record, record.base, L"", 0, L""),
         unsignedAmount(record, record.roundAmount, L"", 0, L""),

@@ -1,8 +1,8 @@
 // The score table: the server's payout coefficient and paying seat of each
-// column turned into what each seat receives or pays in it.
-#include <cstdlib>
-
+// column turned into what each seat receives or pays in it. The unit is the
+// server's: products and negations stop at the ends of 64 bits.
 #include "dialogs/result/BalanceInfo.h"
+#include "vtl/Saturating.h"
 
 namespace {
 
@@ -14,8 +14,7 @@ constexpr int kColumns = BalanceLine::kColumns;
 // The seeded coefficient as the column's factor: its absolute value, read
 // as the signed 16-bit number of its low bits.
 int64_t coefficientOf(int64_t seeded) {
-    const uint64_t magnitude = static_cast<uint64_t>(seeded < 0 ? -seeded : seeded);
-    return static_cast<int16_t>(static_cast<uint16_t>(magnitude & 0xFFFF));
+    return static_cast<int16_t>(static_cast<uint16_t>(vtl::magnitudeOf(seeded) & 0xFFFF));
 }
 
 class ScoreTable {
@@ -76,27 +75,28 @@ private:
     void discardColumn(int k, int winner, int64_t c) {
         const int named = payerOf(k);
         const int payer = named == winner ? record_.payer - 1 : named;
-        const int64_t win = record_.scoreUnit * c / kDivisor;
+        const int64_t win = vtl::scaledQuotient(record_.scoreUnit, c, kDivisor);
         clearColumn(k);
         lines_[winner].scores[k] = win;
-        if (isLine(payer) && payer != winner) lines_[payer].scores[k] = -win;
+        if (isLine(payer) && payer != winner) lines_[payer].scores[k] = vtl::saturatingNegate(win);
     }
 
     void selfDrawnColumn(int k, int winner, int64_t c) {
         const int named = payerOf(k);
-        const int64_t win = record_.scoreUnit * c / kDivisor;
+        const int64_t win = vtl::scaledQuotient(record_.scoreUnit, c, kDivisor);
         if (named == winner || splitsOver(k)) {
             // Every other seat pays an even share; a table without two
             // players has nobody to share it.
             const int64_t divisor = kDivisor * record_.playerCount() - kDivisor;
-            const int64_t share = divisor > 0 ? -(c * record_.scoreUnit / divisor) : 0;
+            const int64_t share =
+                divisor > 0 ? vtl::saturatingNegate(vtl::scaledQuotient(c, record_.scoreUnit, divisor)) : 0;
             for (int i = 0; i < static_cast<int>(lines_.size()); ++i)
                 lines_[i].scores[k] = i == winner ? win : share;
             return;
         }
         clearColumn(k);
         lines_[winner].scores[k] = win;
-        if (named >= 0) lines_[named].scores[k] = -win;
+        if (named >= 0) lines_[named].scores[k] = vtl::saturatingNegate(win);
     }
 
     BalanceInfo& record_;

@@ -1,6 +1,7 @@
 #include "dialogs/resultwindow/ResultTitle.h"
 
 #include "model/GameOverRecord.h"
+#include "vtl/Text.h"
 #include "windows/helpers/WindowHelpers.h"
 
 namespace {
@@ -16,7 +17,7 @@ std::wstring resultWindowTitle(const GameOverRecord* record) {
     const SessionInfo* session = record ? record->sessionInfo.get() : nullptr;
     if (!session) return end;
     const uint8_t round = session->RoundNo;
-    return session->sessionText + L"  " + getSeatText((round >> 2) & 3) +
+    return vtl::oneEntry(session->sessionText) + L"  " + getSeatText((round >> 2) & 3) +
            loadString("mahjong", kBetweenSeats) + getSeatText(round & 3) +
            loadString("mahjong", kBeforeGame) + std::to_wstring(session->GameID) + L")" + end;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/result/AmountFormats.h"
 #include "dialogs/result/BalanceInfo.h"
+#include "vtl/Text.h"
 
 namespace {
 
@@ -44,12 +45,10 @@ std::vector<std::wstring> scoreDetailArguments(const BalanceInfo& record) {
     arguments.push_back(formatted("%3.0f%%", static_cast<double>(record.rakeRatio) * 100));
     arguments.push_back(L"+" + detailAmountText(&record, record.rake));
     for (int row = 0; row < kRows; ++row) {
-        std::wstring cells;
-        for (int column = 0; column < kCells; ++column) {
-            if (column) cells += L"\n";
-            cells += detailCellText(&record, row, column);
-        }
-        arguments.push_back(cells);
+        // Eleven cells, whatever a player's name holds.
+        std::vector<std::wstring> cells;
+        for (int column = 0; column < kCells; ++column) cells.push_back(detailCellText(&record, row, column));
+        arguments.push_back(vtl::joinEntries(cells, L"\n"));
     }
     return arguments;
 }

@@ -35,6 +35,10 @@ std::wstring fileOf(const std::wstring& path) {
     return slash == std::wstring::npos ? file : file.substr(slash + 1);
 }
 
+// Outside text kept on one line as it reads (control characters and
+// invisible marks escaped).
+std::wstring oneLine(const std::wstring& text) { return toUnicode(escapeForLog(toAnsi(text))); }
+
 }  // namespace
 
 const wchar_t* const FlashStandIn::kMask = L"******";
@@ -105,8 +109,7 @@ void FlashStandIn::CallFunction(FlashCall* call) {
     if (!call) return;
     call->result.clear();
     calls_.push_back(*call);
-    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " <- "
-           << escapeForLog(toAnsi(describe(*call)));
+    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " <- " << describe(*call);
     showChange();
 }
 
@@ -155,16 +158,19 @@ bool FlashStandIn::isSecretArgument(const std::wstring& function, size_t index) 
 }
 
 std::wstring FlashStandIn::describe(const FlashCall& call) const {
-    std::wstring text = call.name + L"(";
+    // One line, and each argument ends where its quotes do, whatever the
+    // outside text in it holds.
+    std::wstring text = oneLine(call.name) + L"(";
     for (size_t i = 0; i < call.arguments.size(); ++i) {
         if (i) text += L", ";
-        text += L"\"" + (isSecretArgument(call.name, i) ? std::wstring(kMask) : call.arguments[i]) + L"\"";
+        const std::wstring& argument = isSecretArgument(call.name, i) ? std::wstring(kMask) : call.arguments[i];
+        text += toUnicode(quoteForLog(toAnsi(argument), '"'));
     }
     return text + L")";
 }
 
 std::vector<std::wstring> FlashStandIn::getShownLines() const {
-    std::vector<std::wstring> lines{getMovieFile()};
+    std::vector<std::wstring> lines{oneLine(getMovieFile())};
     const size_t first = calls_.size() > kShownCalls ? calls_.size() - kShownCalls : 0;
     for (size_t i = first; i < calls_.size(); ++i) lines.push_back(describe(calls_[i]));
     return lines;
@@ -174,8 +180,7 @@ bool FlashStandIn::fire(const std::wstring& name, const std::vector<std::wstring
     FlashCall call;
     call.name = name;
     call.arguments = arguments;
-    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " -> "
-           << escapeForLog(toAnsi(describe(call)));
+    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " -> " << describe(call);
     if (!handler_) {
         Log(7) << "Warning!!!" << "No handler for the call of movie " << escapeForLog(toAnsi(getMovieFile()));
         return false;

@@ -75,24 +75,82 @@ std::string logPrefix(int level) {
     return buffer;
 }
 
-std::string escapeForLog(const std::string& text) {
+namespace {
+
+// The UTF-8 form of an invisible mark at `at`, or 0: the C1 controls
+// U+0080-U+009F, U+061C, U+200E-U+200F, U+2028-U+202E, U+2066-U+2069 and
+// U+FEFF.
+char32_t invisibleMarkAt(const std::string& text, size_t at, size_t& length) {
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const size_t left = text.size() - at;
+    if (left >= 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) {
+        length = 2;
+        return byte(1);
+    }
+    if (left >= 2 && byte(0) == 0xD8 && byte(1) == 0x9C) {
+        length = 2;
+        return 0x061C;
+    }
+    if (left < 3) return 0;
+    const char32_t value = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return 0;
+    const bool mark = value == 0x200E || value == 0x200F || (value >= 0x2028 && value <= 0x202E) ||
+                      (value >= 0x2066 && value <= 0x2069) || value == 0xFEFF;
+    length = 3;
+    return mark ? value : 0;
+}
+
+// Every invisible mark as "\uXXXX"; `escape` handles each other byte.
+template <class Escape>
+std::string escapeEach(const std::string& text, Escape escape) {
     std::string out;
-    for (unsigned char c : text) {
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char hex[8];
-                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                    out += hex;
-                } else {
-                    out += static_cast<char>(c);
-                }
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t length = 0;
+        if (const char32_t mark = invisibleMarkAt(text, i, length)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "\\u%04X", static_cast<unsigned>(mark));
+            out += code;
+            i += length;
+            continue;
         }
+        escape(out, static_cast<unsigned char>(text[i]));
+        ++i;
     }
     return out;
+}
+
+void escapeControl(std::string& out, unsigned char c) {
+    switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            } else {
+                out += static_cast<char>(c);
+            }
+    }
+}
+
+}  // namespace
+
+std::string escapeInvisibleMarks(const std::string& text) {
+    return escapeEach(text, [](std::string& out, unsigned char c) { out += static_cast<char>(c); });
+}
+
+std::string escapeForLog(const std::string& text) { return escapeEach(text, escapeControl); }
+
+std::string quoteForLog(const std::string& text, char quote) {
+    std::string out(1, quote);
+    out += escapeEach(text, [quote](std::string& escaped, unsigned char c) {
+        if (c == '\\' || c == static_cast<unsigned char>(quote)) escaped += '\\';
+        escapeControl(escaped, c);
+    });
+    return out + quote;
 }
 
 Log::Log(int level, const char* tag, bool prefixed) : level_(level), prefixed_(prefixed) {
@@ -104,7 +162,7 @@ Log::Log(int level, const char* tag, bool prefixed) : level_(level), prefixed_(p
 Log::~Log() {
     if (!stream_) return;
     std::string line = prefixed_ ? logPrefix(level_) : std::string();
-    line += continueLines(stream_->str());
+    line += continueLines(escapeInvisibleMarks(stream_->str()));
     logSink()->write(level_, tag_, line);
 }
 

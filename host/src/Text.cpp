@@ -1,5 +1,7 @@
 #include "vtl/Text.h"
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace vtl {
@@ -132,6 +134,30 @@ std::wstring xmlEscape(const std::wstring& text) {
         }
     }
     return out;
+}
+
+bool isControlCharacter(wchar_t c) {
+    return (c >= 0 && c < 0x20) || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
+}
+
+std::wstring oneEntry(const std::wstring& text) {
+    std::wstring entry = text;
+    for (wchar_t& c : entry)
+        if (isControlCharacter(c)) c = L' ';
+    return entry;
+}
+
+std::wstring joinEntries(const std::vector<std::wstring>& entries, const std::wstring& separator) {
+    // A separator of control characters cannot stay in an entry anyway.
+    const bool plainSeparator =
+        !separator.empty() && std::none_of(separator.begin(), separator.end(), isControlCharacter);
+    std::wstring joined;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i) joined += separator;
+        const std::wstring entry = oneEntry(entries[i]);
+        joined += plainSeparator ? replaceAll(entry, separator, std::wstring(L" ")) : entry;
+    }
+    return joined;
 }
 
 }  // namespace vtl

@@ -17,6 +17,7 @@
 #include "session/ring/RingActions.h"
 #include "session/tournament/TourInfoListAction.h"
 #include "session/tournament/TournamentGameClient.h"
+#include "vtl/Log.h"
 #include "vtl/Text.h"
 
 namespace {
@@ -26,7 +27,8 @@ std::string seatOf(const ClientAction& action) {
     return "P" + std::to_string(origin == ClientAction::kNoOrigin ? -1 : int(origin));
 }
 
-std::string quoted(const std::wstring& text) { return "\"" + vtl::toAnsi(text) + "\""; }
+// A server's text in quotes that end where it does.
+std::string quoted(const std::wstring& text) { return vtl::quoteForLog(vtl::toAnsi(text), '"'); }
 
 std::string describeRebuy(const RebuyAction& rebuy) {
     std::string line = seatOf(rebuy) + (rebuy.failed ? " rebuy failed" : " rebuy ok") +

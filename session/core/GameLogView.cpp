@@ -125,7 +125,8 @@ void GameLogView::closeLog() {
 }
 
 void GameLogView::write(const std::string& text) {
-    if (!file_.write(text)) VTL_LOG(6) << "Cannot write game log " << vtl::escapeForLog(fileName_);
+    // No outside text may turn the lines around it.
+    if (!file_.write(vtl::escapeInvisibleMarks(text))) VTL_LOG(6) << "Cannot write game log " << vtl::escapeForLog(fileName_);
 }
 
 std::string GameLogView::getGameLogDir() {

@@ -112,7 +112,7 @@ int PGS_RingGameRest::processRebuyResult(const vtl::Message& message) {
     if (result != 0) {
         action->result = result;
     } else {
-        setSessionChips(client, sessionChips(client) + in.int64(5));
+        addSessionChips(client, in.int64(5));
         action->text = userNickname();
     }
     client.setClientAction(action);

@@ -7,6 +7,7 @@
 #include "session/core/HostServices.h"
 #include "session/core/SessionRecords.h"
 #include "vtl/Log.h"
+#include "vtl/Saturating.h"
 
 using vtl::ActiveSession;
 
@@ -68,4 +69,8 @@ void setSessionChips(GameClient& client, int64_t chips) {
 
 int64_t sessionChips(const GameClient& client) {
     return client.getSession() ? client.getSession()->getChipAmount() : 0;
+}
+
+void addSessionChips(GameClient& client, int64_t chips) {
+    setSessionChips(client, vtl::saturatingAdd(sessionChips(client), chips));
 }

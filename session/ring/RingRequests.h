@@ -29,3 +29,6 @@ int64_t sessionSessionId(const GameClient& client);
 // Writes the session's chip amount and tells the session's views.
 void setSessionChips(GameClient& client, int64_t chips);
 int64_t sessionChips(const GameClient& client);
+// Adds the server's rebuy amount to the session's chips; the sum stops at
+// the ends of 64 bits.
+void addSessionChips(GameClient& client, int64_t chips);

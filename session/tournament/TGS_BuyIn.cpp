@@ -9,6 +9,7 @@
 #include "session/tournament/TourSteps.h"
 #include "vtl/LobbyInfo.h"
 #include "vtl/Log.h"
+#include "vtl/Saturating.h"
 #include "vtl/UserInfo.h"
 
 namespace {
@@ -65,7 +66,7 @@ void TGS_BuyIn::beginBuyIn() {
     countdown_.stop();
     registerText_.clear();
     SafePtr<vtl::TournamentRecord> record = tournamentRecordOf(getClient());
-    if (entryAmount_ < 0 && record) entryAmount_ = record->getFirstCost() + record->getSecondCost();
+    if (entryAmount_ < 0 && record) entryAmount_ = vtl::saturatingAdd(record->getFirstCost(), record->getSecondCost());
     refreshBalance();
     typeView_.reset(new TourTypeView([this] { refreshTypeValue(); }));
     SafePtr<vtl::TournamentState> type;

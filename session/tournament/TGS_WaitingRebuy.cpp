@@ -57,7 +57,7 @@ int TGS_WaitingRebuy::processTourRebuyResult(const vtl::Message& message) {
         client.close(CloseReason::TournamentFinished, std::wstring());
         return MSG_DONE;
     }
-    setSessionChips(client, sessionChips(client) + FieldReader(message, "rebuy result").int64(5));
+    addSessionChips(client, FieldReader(message, "rebuy result").int64(5));
     if (!client.getSessionInfo()) setSessionState(STATE_WAITING_SESSION);
     return MSG_DONE;
 }

@@ -19,6 +19,7 @@
 #include "table/widgets/tblPlayerInfo2.h"
 #include "vtl/ActiveSession.h"
 #include "vtl/LobbyInfo.h"
+#include "vtl/Saturating.h"
 #include "vtl/TournamentInfo.h"
 #include "vtl/UserInfo.h"
 
@@ -49,16 +50,17 @@ int64_t tournamentAmount(const TableFacts& facts) {
     return summary ? summary->getAmount() : -1;
 }
 
+// The server's chips: their sum is taken whole.
 int64_t averageChips(const SessionInfo& players) {
-    int64_t sum = 0;
+    vtl::WideSum sum;
     int64_t seated = 0;
     for (int seat = 0; seat < SessionInfo::kSeats; ++seat) {
         if (PlayerInfoPtr player = players.getPlayer(seat)) {
-            sum += player->InitChips;
+            sum.add(player->InitChips);
             ++seated;
         }
     }
-    return seated ? sum / seated : -1;
+    return sum.average(seated, -1);
 }
 
 }  // namespace
@@ -98,9 +100,8 @@ int64_t PlayerPanelsBuilder::referenceAmount(const TableFacts& facts, const Sess
 int PlayerPanelsBuilder::chipRatio(int64_t chips, int64_t reference) {
     if (reference <= 0) return -1;
     if (chips <= 0) return 0;
-    // In 128 bits: chips near the 64-bit limit must not wrap.
-    const __int128 ratio = static_cast<__int128>(chips) * 100 / reference / 2;
-    return static_cast<int>(std::clamp<__int128>(ratio, 2, 100));
+    // Chips near the 64-bit limit must not wrap.
+    return static_cast<int>(std::clamp<int64_t>(vtl::scaledQuotient(chips, 100, reference) / 2, 2, 100));
 }
 
 tblPlayerInfo2* PlayerPanelsBuilder::panelOf(const std::wstring& name, const TableFacts& facts) {

@@ -112,6 +112,22 @@ TEST_F(LobbyConsoleTest, TheTournamentListIsPrintedWhenItChanges) {
     EXPECT_EQ(output.statusWrites, before + 1);
 }
 
+TEST_F(LobbyConsoleTest, NamesFromTheServerStayOnTheirLine) {
+    lobby().list(0, 1)->setEntries({gameTypeEntry(7, L"Quick\n4", 12, 3)});
+    open();
+    EXPECT_NE(output.status.find("GameTypeID = 7, Name = Quick 4GameTypeID = 7"), std::string::npos)
+        << output.status;
+    output.takeActions();
+    SafePtr<vtl::TournamentRecord> cup(new vtl::TournamentRecord);
+    cup->setTourID(31);
+    cup->setName(L"Winter\r\nCup");
+    lobby().tournaments->setTournaments({cup});
+    lobby().tournaments->update(0);
+    EXPECT_EQ(output.takeActions(), (Lines{"Sync Tournament list begin---",
+                                           "TournamentID = 31; TournamentName = Winter  Cup",
+                                           "Sync Tournamet list over ---"}));
+}
+
 struct RangeCase {
     const char* line;
     bool asks;

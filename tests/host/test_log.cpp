@@ -98,4 +98,28 @@ TEST(Log, EscapeForLogKeepsOneLine) {
     EXPECT_EQ(vtl::escapeForLog("a\nb\rc\td\x01"), "a\\nb\\rc\\td\\x01");
 }
 
+// Marks that turn the text around or hide in it: the right-to-left
+// override, the left-to-right isolate and the byte order mark.
+const char* const kOverride = "\xE2\x80\xAE";
+const char* const kIsolate = "\xE2\x81\xA6";
+const char* const kByteOrderMark = "\xEF\xBB\xBF";
+
+TEST(Log, InvisibleMarksAreWrittenAsEscapes) {
+    vtl::LogCapture capture;
+    vtl::Log(7) << "name " << kOverride << "txt.exe" << kIsolate << kByteOrderMark << " end";
+    ASSERT_EQ(capture.records().size(), 1u);
+    const std::string record = capture.records()[0];
+    EXPECT_EQ(record.find(kOverride), std::string::npos) << record;
+    EXPECT_EQ(record.find(kIsolate), std::string::npos) << record;
+    EXPECT_EQ(record.find(kByteOrderMark), std::string::npos) << record;
+    EXPECT_NE(record.find("name \\u202Etxt.exe\\u2066\\uFEFF end"), std::string::npos) << record;
+}
+
+TEST(Log, EscapeForLogShowsInvisibleMarks) {
+    EXPECT_EQ("a\\u202Eb\\uFEFF\\u200F\\u2028\\u0085", vtl::escapeForLog(std::string("a") + kOverride + "b" +
+                                                                 kByteOrderMark + "\xE2\x80\x8F" + "\xE2\x80\xA8" + "\xC2\x85"));
+    // Other text outside ASCII stays as it is.
+    EXPECT_EQ("caf\xc3\xa9 \xE2\x80\x94", vtl::escapeForLog("caf\xc3\xa9 \xE2\x80\x94"));
+}
+
 }  // namespace

@@ -32,4 +32,28 @@ TEST(Text, XmlEscapeLeavesNoMarkup) {
     EXPECT_EQ(vtl::xmlEscape(L"<b a=\"1\">&'</b>\x01"), L"&lt;b a=&quot;1&quot;&gt;&amp;&apos;&lt;/b&gt;");
 }
 
+TEST(Text, OneEntryBlanksEveryControlCharacter) {
+    const struct {
+        std::wstring text, entry;
+    } cases[] = {
+        {L"Cid\nLine2", L"Cid Line2"},
+        {L"a\rb\tc", L"a b c"},
+        {std::wstring(L"\0x", 2), L" x"},
+        {L"\x7f\x85\x9f\u2028\u2029", L"     "},
+        {L"\u00a0\u4e2d\u202e", L"\u00a0\u4e2d\u202e"},  // not controls
+        {std::wstring(300, L'n'), std::wstring(300, L'n')},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.entry, vtl::oneEntry(c.text)) << vtl::toAnsi(c.text);
+}
+
+TEST(Text, JoinedEntriesSplitBackIntoTheSameCount) {
+    const std::vector<std::wstring> entries = {L"a\nb", L"c,d", L"", L"e\tf", std::wstring(300, L'x')};
+    EXPECT_EQ(L"a b\nc,d\n\ne f\n" + std::wstring(300, L'x'), vtl::joinEntries(entries, L"\n"));
+    // A separator that is no control character is blanked inside an entry.
+    EXPECT_EQ(L"a b,c d,,e f," + std::wstring(300, L'x'), vtl::joinEntries(entries, L","));
+    EXPECT_EQ(L"x y, z", vtl::joinEntries({L"x, y", L"z"}, L", "));
+    EXPECT_EQ(L"", vtl::joinEntries({}, L"\n"));
+    EXPECT_EQ(L"ab", vtl::joinEntries({L"a", L"b"}, L""));
+}
+
 }  // namespace

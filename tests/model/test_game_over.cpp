@@ -194,6 +194,28 @@ TEST_F(PrintRecordTest, RecordWithoutSettlementButWithSessionListsThePlayers) {
     EXPECT_NE(std::string::npos, text.find("Base=0\nAnte=0\n"));
 }
 
+TEST_F(PrintRecordTest, ANameEndsWhereItsQuoteDoes) {
+    const struct {
+        std::wstring name;
+        std::string written;
+    } cases[] = {
+        {L"O'Brien", "Name='O\\'Brien'"},
+        {L"x'\n\tChip=9", "Name='x\\'\\n\\tChip=9'"},
+        {L"a\\'", "Name='a\\\\\\''"},
+        {L"\u202Eevil", "Name='\\u202Eevil'"},
+    };
+    for (const auto& c : cases) {
+        GameOverRecord record;
+        SessionInfoPtr session(new SessionInfo());
+        PlayerInfoPtr player(new PlayerInfo());
+        player->Name = c.name;
+        session->setPlayer(0, player);
+        record.setSessionInfo(session);
+        const std::string text = record.printRecord();
+        EXPECT_NE(std::string::npos, text.find("\t" + c.written + "\n\tChip=")) << text;
+    }
+}
+
 TEST_F(PrintRecordTest, StatusesAndHandsInTheDump) {
     GameOverRecord record;
     record.statuses[2] = new PlayerStatus(2);

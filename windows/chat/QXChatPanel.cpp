@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/GameClient.h"
+#include "vtl/Text.h"
 #include "windows/controls/ButtonPairs.h"
 #include "windows/controls/PanelPainting.h"
 #include "windows/controls/PlainControls.h"
@@ -38,11 +39,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(QXChatPanel, wxPanel);
 
 void QXChatPanel::setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
 
-bool QXChatPanel::isOpenableUrl(const wxString& url) {
-    const wxString address = url.Strip(wxString::both).Lower();
-    for (const char* scheme : {"http://", "https://"})
-        if (address.StartsWith(scheme) && address.length() > strlen(scheme)) return true;
-    return false;
+wxString QXChatPanel::openableUrl(const wxString& url) {
+    const wxString address = url.Strip(wxString::both);
+    // A blank or control character inside would hand the browser two texts.
+    for (const wxUniChar c : address)
+        if (c == ' ' || vtl::isControlCharacter(static_cast<wchar_t>(c.GetValue()))) return wxString();
+    const wxString scheme = address.Lower();
+    for (const char* web : {"http://", "https://"})
+        if (scheme.StartsWith(web) && scheme.length() > strlen(web)) return address;
+    return wxString();
 }
 
 QXChatPanel::QXChatPanel() {
@@ -220,9 +225,13 @@ void QXChatPanel::OnTitleClose(wxCommandEvent&) {
 }
 
 void QXChatPanel::OnTextUrl(wxTextUrlEvent& event) {
-    const wxString url = event.GetString();
-    // Only web pages: a clicked text must never start a program or open a file.
-    if (!isOpenableUrl(url)) return;
+    // The box tells every mouse event over a link; a click ends with the
+    // left button's release.
+    if (!event.GetMouseEvent().LeftUp()) return;
+    // Only web pages: a clicked text must never start a program or open a
+    // file. What opens is exactly the address that was checked.
+    const wxString url = openableUrl(event.GetString());
+    if (url.empty()) return;
     if (urlOpener())
         urlOpener()(url);
     else

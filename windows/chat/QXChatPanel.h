@@ -35,8 +35,10 @@ public:
     // set (tests set their own). Null puts the browser back.
     using UrlOpener = std::function<bool(const wxString& url)>;
     static void setUrlOpener(UrlOpener opener);
-    // Only web pages are opened: "http" and "https" addresses.
-    static bool isOpenableUrl(const wxString& url);
+    // Only web pages are opened: the "http" or "https" address, without the
+    // blanks around it, that holds no blank or control character; empty for
+    // any other text.
+    static wxString openableUrl(const wxString& url);
 
     // For the layout loader, which then creates the window.
     QXChatPanel();

@@ -3,6 +3,7 @@
 #include "session/core/GameClient.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "vtl/ActiveSession.h"
+#include "vtl/Text.h"
 
 namespace {
 
@@ -40,9 +41,10 @@ std::wstring tableName(GameClient& client) {
 
 TableCaption composeTableCaption(GameClient& client) {
     TableCaption composed;
-    const std::wstring name = tableName(client);
+    // The server's names, each kept on the caption's one line.
+    const std::wstring name = vtl::oneEntry(tableName(client));
     const SessionInfoPtr info = client.getSessionInfo();
-    const std::wstring extra = info ? info->sessionText : std::wstring();
+    const std::wstring extra = info ? vtl::oneEntry(info->sessionText) : std::wstring();
     composed.caption = extra.empty() ? name : name + L", " + extra;
     composed.title = L" " + name + (extra.empty() ? std::wstring() : L" " + extra);
     return composed;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "vtl/Saturating.h"
+
 namespace {
 
 constexpr int kDecimals = 5;
@@ -41,7 +43,7 @@ std::string formatChipAmount(double value) {
 
 std::string formatChipUnits(int64_t units) {
     // The magnitude as unsigned, so that the lowest value has one too.
-    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    const uint64_t magnitude = vtl::magnitudeOf(units);
     const uint64_t whole = magnitude / 10000;
     const uint64_t fraction = magnitude % 10000;
     char fixed[40];

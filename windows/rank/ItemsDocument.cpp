@@ -1,5 +1,6 @@
 #include "windows/rank/ItemsDocument.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cwctype>
 #include <limits>
@@ -12,7 +13,8 @@ void ItemsDocument::addItem(std::initializer_list<std::pair<const wchar_t*, std:
         text_ += L"<";
         text_ += name;
         text_ += L">";
-        text_ += vtl::xmlEscape(content);
+        // One element a text: no line break or other control character in it.
+        text_ += vtl::xmlEscape(vtl::oneEntry(content));
         text_ += L"</";
         text_ += name;
         text_ += L">";
@@ -31,6 +33,26 @@ void ItemsDocument::addSeriesMember(const std::wstring& nickname, const std::wst
 
 void ItemsDocument::addRingPlayer(const std::wstring& nickname, const std::wstring& amount) {
     addItem({{L"nickname", nickname}, {L"point", L"$" + amount}});
+}
+
+ItemsDocument rankingRowsDocument(const vtl::RankingRowsModel& rows, int32_t first, int32_t last,
+                                  const std::wstring& zeroPoints) {
+    ItemsDocument document;
+    for (int32_t i = std::max(0, first); i < rows.getCount() && i <= last; ++i) {
+        const SafePtr<vtl::RankingRow> row = rows.getRow(i);
+        if (!row) continue;
+        const int64_t points = row->getPoints();
+        document.addRankingRow(row->getRank(), row->getNickname(),
+                               points == 0 ? zeroPoints : std::to_wstring(points));
+    }
+    return document;
+}
+
+ItemsDocument seriesMembersDocument(const vtl::SeriesRankingList& members,
+                                    const std::function<std::wstring(int16_t level)>& levelName) {
+    ItemsDocument document;
+    for (const vtl::SeriesRankingEntry& entry : members) document.addSeriesMember(entry.nickname, levelName(entry.level));
+    return document;
 }
 
 int32_t readDecimalArgument(const std::wstring& text) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+
+#include "vtl/Ranking.h"
 
 // The "<items>" documents of the rank-info movie's "setItems": no XML
 // declaration, no white space; every text is escaped, so that a nickname
@@ -29,6 +32,14 @@ private:
     std::wstring text_;
     int items_ = 0;
 };
+
+// The loaded rows first..last of a tournament's ranking (rows before 0 and
+// from its count on are never there); points of 0 read zeroPoints.
+ItemsDocument rankingRowsDocument(const vtl::RankingRowsModel& rows, int32_t first, int32_t last,
+                                  const std::wstring& zeroPoints);
+// The members of a series, each with the name of its level.
+ItemsDocument seriesMembersDocument(const vtl::SeriesRankingList& members,
+                                    const std::function<std::wstring(int16_t level)>& levelName);
 
 // A number in a movie's argument: leading blanks and a sign are taken, the
 // reading stops at the first character that is not a digit, no digits give

@@ -1,7 +1,6 @@
 #include "windows/rank/RankInfoMovie.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <wx/window.h>
 
@@ -12,6 +11,7 @@
 #include "vtl/ActiveSession.h"
 #include "vtl/LobbyInfo.h"
 #include "vtl/Log.h"
+#include "vtl/Saturating.h"
 #include "vtl/Text.h"
 #include "vtl/UserInfo.h"
 #include "windows/frame/QXMahjongPanel.h"
@@ -36,10 +36,7 @@ bool isTournamentKind(int32_t kind) {
 }
 
 // Sums of a movie's indexes, kept inside the integer.
-int32_t clampedSum(int32_t a, int64_t b) {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
+int32_t clampedSum(int32_t a, int64_t b) { return vtl::clampedTo<int32_t>(__int128(a) + b); }
 
 std::unique_ptr<RankInfoTarget> makeRankInfoMovie(wxWindow* panel, GameClientView* view) {
     return std::make_unique<RankInfoMovie>(panel, view);

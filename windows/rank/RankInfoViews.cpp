@@ -1,7 +1,5 @@
 #include "windows/rank/RankInfoViews.h"
 
-#include <algorithm>
-
 #include "session/core/GameClient.h"
 #include "vtl/Log.h"
 #include "vtl/Ranking.h"
@@ -26,16 +24,8 @@ void RankInfoItemsView::onSyncUpdate(uint32_t, void*, vtl::View*) {
     const int32_t count = rows->getCount();
     if (owner_.getFirstIndex() > count || !rows->getRow(0)) return;
     const int64_t started = vtl::Timer::getTicks();
-    const std::wstring zeroPoints = loadString("mahjong", kZeroPointsText);
-    ItemsDocument document;
-    // Rows before 0 are never there.
-    for (int32_t i = std::max(0, owner_.getFirstIndex()); i < count && i <= owner_.getLastIndex(); ++i) {
-        const SafePtr<vtl::RankingRow> row = rows->getRow(i);
-        if (!row) continue;
-        const int64_t points = row->getPoints();
-        document.addRankingRow(row->getRank(), row->getNickname(),
-                               points == 0 ? zeroPoints : std::to_wstring(points));
-    }
+    const ItemsDocument document = rankingRowsDocument(*rows, owner_.getFirstIndex(), owner_.getLastIndex(),
+                                                       loadString("mahjong", kZeroPointsText));
     if (document.getItemCount() == 0) return;
     const std::wstring text = document.text();
     VTL_LOG(7) << text;
@@ -48,10 +38,9 @@ void RankInfoItemsView::onSyncUpdate(uint32_t, void*, vtl::View*) {
 void RankInfoLevelView::onSyncUpdate(uint32_t, void*, vtl::View*) {
     const auto* members = dynamic_cast<const vtl::SeriesRankingModel*>(getModel());
     if (!owner_.getContainer() || !members || members->getEntries().empty()) return;
-    ItemsDocument document;
-    for (const vtl::SeriesRankingEntry& entry : members->getEntries())
-        document.addSeriesMember(entry.nickname,
-                                 ZorvLevelTable::instance().getName(std::to_wstring(entry.level)));
+    const ItemsDocument document = seriesMembersDocument(members->getEntries(), [](int16_t level) {
+        return ZorvLevelTable::instance().getName(std::to_wstring(level));
+    });
     const std::wstring text = document.text();
     owner_.callMovie(L"setItems", {L"0", L"0", text});
     VTL_LOG(7) << text;

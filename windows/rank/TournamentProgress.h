@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "vtl/Saturating.h"
 #include "vtl/TournamentInfo.h"
 #include "vtl/UserInfo.h"
 
@@ -13,7 +14,9 @@ constexpr uint32_t kMyRankEntryUpdates = vtl::UserInfo::SessionsChanged | vtl::U
 // The tournament is under way (stage 25 and after).
 inline bool isTournamentRunning(const vtl::TournamentState& state) { return state.getStage() >= 25; }
 
-// Players out of the tournament: none before it runs.
+// Players out of the tournament: none before it runs. The server's counts
+// may lie at the ends of their range.
 inline int32_t playersOut(const vtl::TournamentState& state) {
-    return isTournamentRunning(state) ? state.getPlayerCount() - state.getRemainingCount() : 0;
+    if (!isTournamentRunning(state)) return 0;
+    return vtl::clampedTo<int32_t>(int64_t(state.getPlayerCount()) - state.getRemainingCount());
 }

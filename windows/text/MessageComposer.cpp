@@ -22,6 +22,7 @@
 #include "vtl/Time.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/view/GameClientView.h"
+#include "windows/view/TourNoticeTexts.h"
 #include "windows/view/ViewLinks.h"
 
 namespace {
@@ -73,21 +74,17 @@ std::wstring playerName(const SessionInfo& session, int seat) {
     return player ? player->Name : std::wstring();
 }
 
-// Type 308: who went broke, and to whom when the winner is known.
+// Type 308: who went broke, and to whom when the winner is known. Names are
+// one entry each, and a name's own "%1" is no placeholder.
 std::wstring brokePlayersText(GameClient* client) {
     GameOverRecord* record = client ? client->getGameOverRecord().get() : nullptr;
     SessionInfo* session = record ? record->sessionInfo.get() : nullptr;
     if (!session) return std::wstring();
-    std::wstring names;
-    bool first = true;
-    for (uint8_t seat : record->getBrokePlayers()) {
-        if (!first) names += L",";
-        names += playerName(*session, seat);
-        first = false;
-    }
+    std::vector<std::wstring> names;
+    for (uint8_t seat : record->getBrokePlayers()) names.push_back(playerName(*session, seat));
     PlayerInfoPtr winner = session->getPlayer(record->HUPosition);
-    std::wstring text = winner ? vtl::replaceSubString(T(214), L"%2", winner->Name) : T(215);
-    return vtl::replaceSubString(text, L"%1", names);
+    return fillPlaceholders(winner ? T(214) : T(215), {{L"%1", vtl::joinEntries(names, L",")},
+                                                       {L"%2", winner ? vtl::oneEntry(winner->Name) : L""}});
 }
 
 // The body of a notice and its mark; an empty body means no line.
@@ -136,16 +133,14 @@ std::wstring timeStamp(int64_t secondsSinceEpoch) {
 void composeChatMessage(ChatAction* action, GameClient* client, vtl::IFlashContainer* container) {
     if (!action || !container) return;
     PlayerInfoPtr player = client ? client->getPlayerInfo(action->getOrigin()) : PlayerInfoPtr();
-    std::wstring head;
-    if (player) {
-        head = vtl::replaceSubString(T(171), L"%1", player->Name);
-        head = vtl::replaceSubString(head, L"%2", getSeatText(action->getOrigin()));
-    } else {
-        head = T(170);
-    }
+    // The line is one line: the name and the text from outside stay on it,
+    // and the name's own "%2" is no placeholder.
+    std::wstring head = player ? fillPlaceholders(T(171), {{L"%1", vtl::oneEntry(player->Name)},
+                                                           {L"%2", getSeatText(action->getOrigin())}})
+                               : T(170);
     head += stampNow();
     if (player) head += L": ";
-    std::wstring body = action->getText();
+    std::wstring body = vtl::oneEntry(action->getText());
     if (action->getFlag()) body += T(173);
     showMessage(container, kChatLine, L"0", head, body);
 }
@@ -168,7 +163,7 @@ void composeSystemMessage(SystemMessageAction* action, GameClient*,
     vtl::SystemMessageModel* message = action ? action->getModel() : nullptr;
     if (!message || !container) return;
     const std::wstring head = T(170) + timeStamp(int64_t(message->getAlterTime()) * 60);
-    showMessage(container, kSystemLine, L"0", head, message->getContent());
+    showMessage(container, kSystemLine, L"0", head, vtl::oneEntry(message->getContent()));
 }
 
 void showTwoTextMessage(const std::wstring& head, const std::wstring& body, GameClient*,
@@ -189,7 +184,7 @@ std::wstring infosXml(const std::vector<TourInfoListAction::EntryA>& entries) {
     std::wstring xml = L"<infos>";
     for (const auto& entry : entries) {
         xml += entry.amounts[0] == 0 ? L"<fuhuo" : L"<jiama";
-        xml += L" name=\"" + vtl::xmlEscape(entry.text) + L"\"";
+        xml += L" name=\"" + vtl::xmlEscape(vtl::oneEntry(entry.text)) + L"\"";
         xml += L" units=\"" + decimal(static_cast<int16_t>(entry.value)) + L"\"/>";
     }
     return xml + L"</infos>";

@@ -72,10 +72,12 @@ public:
     // it) is masked in every text form of this container.
     void setSecretArgument(const std::wstring& function, size_t index);
     bool isSecretArgument(const std::wstring& function, size_t index) const;
-    // name("first", "second"), secrets masked.
+    // name("first", "second") on one line, secrets masked; inside each
+    // argument a quote and "\" are escaped, and so are control characters
+    // ("\n", "\x01") and invisible marks ("\u202E").
     std::wstring describe(const FlashCall& call) const;
-    // What the player window shows: the movie's file name, then the latest
-    // calls, oldest first.
+    // What the player window shows, one line each: the movie's file name,
+    // then the latest calls, oldest first.
     std::vector<std::wstring> getShownLines() const;
 
     // The movie calls out: the installed handler gets the call. False when no

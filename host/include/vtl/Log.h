@@ -67,9 +67,18 @@ struct LogVoidify {
 // The record prefix without the text, as the host writes it now.
 std::string logPrefix(int level);
 
-// Keeps a text from the outside on one line: control characters become
-// escapes ("\n", "\r", "\t", "\xHH").
+// Keeps a text from the outside on one line and as it reads: control
+// characters become escapes ("\n", "\r", "\t", "\xHH"), and so do the
+// invisible marks (escapeInvisibleMarks).
 std::string escapeForLog(const std::string& text);
+// The marks that turn the text around it, break its line or hide in it
+// (bidirectional controls, C1 controls, the line and paragraph separators,
+// U+FEFF) written as "\uXXXX"; every other byte stays. Every record is
+// written through it.
+std::string escapeInvisibleMarks(const std::string& text);
+// escapeForLog between two `quote` characters, with the quote and "\"
+// escaped too: the quoted text ends where its closing quote does.
+std::string quoteForLog(const std::string& text, char quote);
 
 // Test helper: every record written while it lives, one string per record.
 // Raises g_level to `level` meanwhile and restores both at the end.

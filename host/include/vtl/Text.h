@@ -27,4 +27,16 @@ bool fileExists(const std::wstring& path);
 // Escapes '&', '<', '>', '"' and '\'' for XML text and attributes.
 std::wstring xmlEscape(const std::wstring& text);
 
+// Line breaks and other control characters: C0, DEL, C1 and the Unicode
+// line and paragraph separators.
+bool isControlCharacter(wchar_t c);
+// A text from outside (a name, a table's name, a chat line) made one entry
+// of a list or one line of a window: every control character becomes a
+// blank, nothing is dropped.
+std::wstring oneEntry(const std::wstring& text);
+// The entries joined by separator into one text that splits back into
+// exactly these entries: each is made one entry, and the separator inside
+// an entry becomes a blank too.
+std::wstring joinEntries(const std::vector<std::wstring>& entries, const std::wstring& separator);
+
 }  // namespace vtl

@@ -135,6 +135,12 @@ TEST_F(RingCashier, AccountLinesOfTheBuyIn) {
     EXPECT_TRUE(cashierLines(client.get()).empty());
 }
 
+TEST_F(RingCashier, AGameNameFromTheServerStaysOnItsLine) {
+    gameType->setName(L"Quick\n4\r");
+    buyInWithBalance(2000000);
+    EXPECT_EQ(cashierLines(client.get())[1].value, L"Quick 4 ");
+}
+
 TEST(CashierAmounts, MoneyOrPointsByTheAccount) {
     EXPECT_EQ(accountAmountText(12500, 2), L"$1.25");
     EXPECT_EQ(accountAmountText(12500, 5), L"12500");
@@ -155,6 +161,17 @@ TEST_F(TourCashier, TheBuyInRegistersWithTheSecondFieldsText) {
     EXPECT_EQ(cashierConfirm(client.get(), L"1100", L"lucky"), 0);
     EXPECT_EQ(client->getStateId(), STATE_REGISTERING);
     EXPECT_EQ(takeRequests(), std::vector<std::string>{TourFixture::registration(L"lucky", false)});
+}
+
+TEST_F(TourCashier, TheTotalOfCostsNearTheLimitStopsAtIt) {
+    record->setAccountId(5);
+    record->setFirstCost(INT64_MAX);
+    record->setSecondCost(1);
+    start(STATE_BUY_IN);
+    std::wstring total;
+    for (const CashierLine& line : cashierLines(client.get()))
+        if (line.labelId == 416) total = line.value;
+    EXPECT_EQ(total, std::to_wstring(INT64_MAX));
 }
 
 TEST_F(TourCashier, TheRebuyWindowKeepsOkAndRefreshAndConfirmsNothing) {

@@ -1,4 +1,5 @@
 // What the generic registration panel would tell its movie, call by call.
+#include <algorithm>
 #include <functional>
 
 #include "RegisterFixtures.h"
@@ -124,6 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
         TourBuyInCase{"Points", 5, 0, 0, 0,
                       withTail({L"setChipType(5)", L"setDisplayType(1)", L"setGamePointInfo(A,A,)"}), true}),
     ::testing::PrintToStringParamName());
+
+TEST_F(TourRegisterFixture, TheCostOfATicketTournamentNearTheLimitStopsAtIt) {
+    record->setType(2);
+    record->setTicketKind(1);
+    record->setFirstCost(INT64_MAX);
+    record->setSecondCost(INT64_MAX);
+    start(STATE_BUY_IN);
+    const std::wstring most = decimal(INT64_MAX);
+    const Calls calls = textsOf(registerInfoCalls(client.get()));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), L"setMoneyInfo(" + most + L"," + most + L",)"), calls.end());
+}
 
 class TourInfo : public TourRegisterFixture {
 protected:

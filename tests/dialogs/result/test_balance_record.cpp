@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "BalanceLines.h"
@@ -128,6 +129,12 @@ TEST(BalanceRecord, LossIsAShareOfAllWinnings) {
     EXPECT_EQ(0.0f, nobodyWon.lossPercent(1));
 }
 
+TEST(BalanceRecord, LossOfWinningsBeyondTheLimitIsAShareOfTheWholeSum) {
+    const BalanceInfo record = fourSeats({INT64_MAX, INT64_MAX, -INT64_MAX, -INT64_MAX});
+    EXPECT_FLOAT_EQ(50.0f, record.lossPercent(2));
+    EXPECT_FLOAT_EQ(50.0f, record.lossPercent(3));
+}
+
 TEST(BalanceRecord, CopiesOfTheLists) {
     BalanceInfo record;
     record.flowers = {136, 140};
@@ -227,6 +234,29 @@ TEST(ScoreTable, CoefficientsAreReadAsTheirAbsoluteValue) {
     record.computeScores();
     EXPECT_EQ(seats(7, -7, 0, 0), column(record, 0));
     EXPECT_EQ(seats(5, -5, 0, 0), column(record, 1));  // low 16 bits
+}
+
+// Units and coefficients at the ends of their range: every column is the
+// whole quotient kept within 64 bits, and a payer pays what the winner gets.
+TEST(ScoreTable, AmountsBeyondTheLimitStopAtIt) {
+    BalanceInfo discard = wonHand(0, 0, 1, INT64_MIN, {255, 1}, {0, 2});
+    discard.computeScores();
+    EXPECT_EQ(seats(INT64_MIN, INT64_MAX, 0, 0), column(discard, 0));
+    EXPECT_EQ(seats(INT64_MIN / 240, 0, -(INT64_MIN / 240), 0), column(discard, 1));
+
+    BalanceInfo selfDrawn = wonHand(1, 0, 0, INT64_MAX, {255, 240}, {255, 1});
+    selfDrawn.computeScores();
+    // The unit times 255 is beyond the range; each share of it over 720 is not.
+    const int64_t share = -3266610929719399764;
+    EXPECT_EQ(seats(INT64_MAX, share, share, share), column(selfDrawn, 0));
+    EXPECT_EQ(seats(INT64_MAX, -INT64_MAX, 0, 0), column(selfDrawn, 1));
+}
+
+TEST(ScoreTable, TheLowestSeededCoefficientIsReadAsItsLowBits) {
+    BalanceInfo record = wonHand(0, 0, 1, 240, {INT64_MIN, INT64_MIN + 3}, {0, 0});
+    record.computeScores();
+    EXPECT_EQ(seats(0, 0, 0, 0), column(record, 0));  // 2^63 has no low bits
+    EXPECT_EQ(seats(-3, 3, 0, 0), column(record, 1));  // 2^63 - 3: low bits 0xFFFD, read as -3
 }
 
 TEST(ScoreTable, AWinnerWithoutALineClearsTheColumns) {

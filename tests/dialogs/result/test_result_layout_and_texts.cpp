@@ -127,6 +127,11 @@ TEST_F(TitleTest, FromTheSessionOfTheGameOverRecord) {
         record.setSessionInfo(session);
         EXPECT_EQ(c.title, resultWindowTitle(&record)) << int(c.round);
     }
+    // A table's name from the server stays on the title's one line.
+    session->sessionText = L"Table\n5\t";
+    session->RoundNo = 0;
+    record.setSessionInfo(session);
+    EXPECT_EQ(L"Table 5   E<629>E<630>9001)<631>", resultWindowTitle(&record));
 }
 
 }  // namespace

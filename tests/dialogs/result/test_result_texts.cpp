@@ -1,6 +1,7 @@
 // What the result and score detail movies are told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "dialogs/result/AmountFormats.h"
 #include "dialogs/result/ResultArguments.h"
 #include "dialogs/scoredetail/ScoreDetailTexts.h"
+#include "vtl/Text.h"
 
 namespace {
 
@@ -119,6 +121,39 @@ TEST(ResultArguments, FiguresOfTheHandWithoutTheirSign) {
     }
 }
 
+// Names from the server, each one row whatever it holds.
+const std::wstring kLongName(300, L'n');
+const struct HostileName {
+    std::wstring name, shown;
+} kHostileNames[] = {
+    {L"Cid\nLine2", L"Cid Line2"}, {L"a\rb", L"a b"},     {L"a\tb", L"a b"},
+    {L"x\r\n\u2028y\x85", L"x   y "}, {kLongName, kLongName},
+};
+
+size_t rowsOf(const std::wstring& joined) { return std::count(joined.begin(), joined.end(), L'\n') + 1; }
+
+TEST(ResultArguments, EveryNameIsOneRow) {
+    for (const HostileName& c : kHostileNames) {
+        BalanceInfo record = withTotals({-30, 50, -20, 0}, false);
+        record.lines[1].name = c.name;
+        record.setSummary(0, c.name, L"ann\n", 2, 1);
+        const Texts args = arguments(record);
+        EXPECT_EQ(L"ann\n" + c.shown + L"\ncy\ndee", args[12]) << vtl::toAnsi(c.name);
+        EXPECT_EQ(rowsOf(args[13]), rowsOf(args[12]));
+        EXPECT_EQ(c.shown, args[2]);
+        EXPECT_EQ(L"ann ", args[3]);
+    }
+}
+
+TEST(ResultArguments, EveryFanNameIsOneEntry) {
+    BalanceInfo record = withTotals({0}, false);
+    record.fans = {BalanceFan{1, 8, {}}, BalanceFan{2, 2, {}}};
+    const auto names = [](uint16_t id) { return id == 1 ? std::wstring(L"Pure, Straight\n") : L"Mixed"; };
+    const Texts args = resultDataArguments(record, names, L" fan");
+    EXPECT_EQ(L"Pure  Straight ,Mixed", args[7]);
+    EXPECT_EQ(L"8 fan,2 fan", args[8]);
+}
+
 TEST(ResultArguments, NoLinesNoRows) {
     const Texts args = arguments(BalanceInfo());
     EXPECT_EQ(L"", args[12]);
@@ -188,6 +223,16 @@ TEST(ScoreDetail, EmptySeatsAndMissingRowsGiveEmptyCells) {
     BalanceInfo twoLines = withTotals({1, 2}, false);
     EXPECT_EQ(std::wstring(10, L'\n'), scoreDetailArguments(twoLines)[4]);
     EXPECT_EQ(std::wstring(10, L'\n'), scoreDetailArguments(BalanceInfo())[2]);
+}
+
+TEST(ScoreDetail, EveryNameIsOneCell) {
+    for (const HostileName& c : kHostileNames) {
+        BalanceInfo record = withTotals({100, -100, 0, 0}, false);
+        record.lines[0].name = c.name;
+        const Texts args = scoreDetailArguments(record);
+        EXPECT_EQ(11u, rowsOf(args[2])) << vtl::toAnsi(c.name);
+        EXPECT_EQ(c.shown + L"\n0\n0\n0\n0\n0\n0\n0\n0\n0\n+100", args[2]);
+    }
 }
 
 TEST(ScoreDetail, TheFirstRowIsTheUsersSeatFoundByPosition) {

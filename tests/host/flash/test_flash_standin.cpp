@@ -160,6 +160,31 @@ TEST(FlashStandIn, LogLinesKeepOutsideTextOnOneLine) {
     EXPECT_TRUE(log.contains("hi\\n7 0-fake- forged")) << log.text();
 }
 
+// Outside text in a call: every call stays one line of the player window
+// and of the log, and its arguments end where their quotes do.
+TEST(FlashStandIn, EachCallIsOneLineWithItsArgumentsEscaped) {
+    FlashStandIn movie;
+    movie.LoadMovie(L"/res/MahjongResult.swf");
+    vtl::LogCapture log;
+    FlashCall first = makeCall(L"SetResultData", {L"Cid\nLine2", L"a\r\tb\x01", L"x\", \"9\", \"forged",
+                                                  L"back\\slash", L"\u202Eexe.txt\uFEFF"});
+    movie.CallFunction(&first);
+    FlashCall second = makeCall(L"next", {L"2"});
+    movie.CallFunction(&second);
+
+    const std::wstring described =
+        L"SetResultData(\"Cid\\nLine2\", \"a\\r\\tb\\x01\", \"x\\\", \\\"9\\\", \\\"forged\", "
+        L"\"back\\\\slash\", \"\\u202Eexe.txt\\uFEFF\")";
+    EXPECT_EQ(described, movie.describe(movie.getCalls().front()));
+    const std::vector<std::wstring> expected = {L"MahjongResult.swf", described, L"next(\"2\")"};
+    EXPECT_EQ(expected, movie.getShownLines());
+    for (const std::wstring& line : movie.getShownLines())
+        for (wchar_t c : line) EXPECT_FALSE(vtl::isControlCharacter(c)) << vtl::toAnsi(line);
+    EXPECT_TRUE(log.contains("Movie MahjongResult.swf <- " + vtl::toAnsi(described))) << log.text();
+    // The call itself reaches the movie as it was made.
+    EXPECT_EQ(L"x\", \"9\", \"forged", movie.getCalls().front().arguments[2]);
+}
+
 struct ShownCase {
     size_t calls;
     size_t firstShown;  // index of the oldest call still shown

@@ -44,6 +44,9 @@ TEST(ClientWatch, DescribesEachKindOfClientActionOnOneLine) {
         {rebuy(0, true, false, 5, L""), "P0 rebuy failed, result 5, in game"},
         {rebuy(1, false, true, 0, L"me"), "P1 rebuy ok, result 0, asked between games, text \"me\""},
         {new AwardAction(L"Gold cup", L"Final"), "award \"Gold cup\" \"Final\""},
+        // A server's text ends where its quote does.
+        {new AwardAction(L"Gold\" \"cup", L"a\\\nb"), "award \"Gold\\\" \\\"cup\" \"a\\\\\\nb\""},
+        {rebuy(1, false, true, 0, L"x\", asked"), "P1 rebuy ok, result 0, asked between games, text \"x\\\", asked\""},
         {lists(2, 1), "tournament lists of 2 and 1 entries"},
         {new TimeoutAction(3), "Timeout , autoretry =3"},
         {new SyncAction(0, 1, 2), "Sync , synctype =0, rejoin = 1, flag = 2"},

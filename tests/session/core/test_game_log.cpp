@@ -158,6 +158,23 @@ TEST_F(GameLogTest, ARoundWrittenAndReadBack) {
     EXPECT_EQ(readFile(path("1234.txt")), expected);
 }
 
+TEST_F(GameLogTest, InvisibleMarksOfOutsideTextAreWrittenAsEscapes) {
+    deal(1234);
+    client->getSessionInfo()->getPlayer(0)->Name = L"\u202Eme\uFEFF";
+    show(new NewGameAction(1));
+    show(new ChatAction(2, 255, L"look \u2067here\u2069", 0));
+    GameOverRecordPtr record(new GameOverRecord);
+    record->setSessionInfo(client->getSessionInfo());
+    client->setGameOverRecord(record);
+    show(new GameOverAction);
+    show(new GameOverConfirmAction(1, 1));
+    const std::string written = readFile(path("1234.txt"));
+    for (const char* mark : {"\xE2\x80\xAE", "\xEF\xBB\xBF", "\xE2\x81\xA7", "\xE2\x81\xA9"})
+        EXPECT_EQ(std::string::npos, written.find(mark)) << written;
+    EXPECT_NE(std::string::npos, written.find("Name='\\u202Eme\\uFEFF'")) << written;
+    EXPECT_NE(std::string::npos, written.find("says look \\u2067here\\u2069.")) << written;
+}
+
 TEST_F(GameLogTest, FileNamesNeverOverwrite) {
     touch(path("1234.txt"));
     touch(path("1234_recover.txt"));

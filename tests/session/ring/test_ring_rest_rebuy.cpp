@@ -77,6 +77,13 @@ TEST_F(RestTest, SuccessfulRebuyAddsTheChipsAndStopsTheCounter) {
     EXPECT_NE(actionText(), "Timeout , autoretry =1");
 }
 
+TEST_F(RestTest, ARebuyBeyondTheLimitStopsAtIt) {
+    session->setChipAmount(300);
+    start(STATE_RING_GAME_REST);
+    deliver("0x006F 5:i64=9223372036854775807 6:u8=0");
+    EXPECT_EQ(session->getChipAmount(), INT64_MAX);
+}
+
 TEST_F(RestTest, FailedRebuyKeepsTheChips) {
     session->setChipAmount(300);
     start(STATE_RING_GAME_REST);

@@ -38,6 +38,13 @@ TEST_F(TourBuyInTest, PaidBuyInShowsTheEntryAndTheBalanceAndCountsDown) {
     EXPECT_EQ(user->requested.size(), 2u);  // the account once more on leaving
 }
 
+TEST_F(TourBuyInTest, TheEntryOfCostsNearTheLimitStopsAtIt) {
+    record->setFirstCost(INT64_MAX);
+    record->setSecondCost(INT64_MAX);
+    start(STATE_BUY_IN);
+    EXPECT_EQ(current<TGS_BuyIn>().getEntryAmount(), INT64_MAX);
+}
+
 TEST_F(TourBuyInTest, UnusableAccountsClose) {
     struct Case {
         int32_t state;

@@ -78,6 +78,14 @@ TEST_F(TourSessionTest, RebuyResultInTimeAddsTheChipsAndKeepsTheTable) {
     EXPECT_EQ(actionText(), "P\x01 rebuy ok. ");
 }
 
+TEST_F(TourSessionTest, ARebuyResultBeyondTheLimitStopsAtIt) {
+    auto& rebuy = enterRebuy();
+    session->setChipAmount(200);
+    rebuy.answerRebuy(300);
+    ASSERT_EQ(deliver("0x006F 5:i64=9223372036854775807 6:u8=0"), 1);
+    EXPECT_EQ(session->getChipAmount(), INT64_MAX);
+}
+
 TEST_F(TourSessionTest, RefusedRebuyIsShownBeforeTheClientCloses) {
     enterRebuy();
     ASSERT_EQ(deliver("0x006F 6:u8=7"), 1);

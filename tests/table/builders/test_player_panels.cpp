@@ -190,6 +190,17 @@ TEST_F(RingPanels, NicknamesReachTheMovieAsTheyAreAndTheLogOnOneLine) {
         EXPECT_EQ(record.find('\n'), std::string::npos) << record;
 }
 
+TEST_F(RingPanels, TheAverageOfChipsNearTheLimitIsTakenWhole) {
+    start(STATE_WAITING_SESSION);
+    client->setSessionInfo(playersOf({L"ann", L"me", L"bob", L"cy"},
+                                     {std::numeric_limits<int64_t>::max(), 3000000, 2000000, 4000000}, 1));
+    rebuild();
+    std::vector<std::wstring> ratios;
+    for (const Profile& p : table().profiles()) ratios.push_back(p.ratio);
+    // ann holds four times the average (whole, beyond 64 bits as a sum); the others next to nothing.
+    EXPECT_EQ(ratios, (std::vector<std::wstring>{L"1.000000", L"0.020000", L"0.020000", L"0.020000"}));
+}
+
 class TourPanels : public WithDisplayTable<TourFixture> {
 public:
     using TourFixture::client;

@@ -195,33 +195,64 @@ TEST_F(ChatPanelTest, TheTitleButtonsSwapWithoutResizing) {
     EXPECT_EQ(rectOf(chat), before);
 }
 
-TEST_F(ChatPanelTest, OnlyWebAddressesClickedInTheChatBoxAreOpened) {
-    QXChatPanel* chat = openSeat();
-    std::vector<wxString> opened;
+// Every address the panel opens, in place of the browser.
+void recordOpenedUrls(std::vector<wxString>& opened) {
     QXChatPanel::setUrlOpener([&opened](const wxString& url) {
         opened.push_back(url);
         return true;
     });
+}
+
+// The rich-text box tells a link at the release of the left button.
+void clickLink(QXChatPanel* chat, const char* url, wxEventType mouseType = wxEVT_LEFT_UP) {
+    wxMouseEvent mouse(mouseType);
+    wxTextUrlEvent click(chat->getHistory()->GetId(), mouse, 0, 5);
+    click.SetString(wxString::FromUTF8(url));
+    click.SetEventObject(chat->getHistory());
+    chat->getHistory()->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(ChatPanelTest, OnlyWebAddressesClickedInTheChatBoxAreOpenedAsTheyWereChecked) {
+    QXChatPanel* chat = openSeat();
+    std::vector<wxString> opened;
+    recordOpenedUrls(opened);
     const struct {
         const char* url;
-        bool opens;
+        const char* opens;  // null: nothing opens
     } cases[] = {
-        {"http://example.com/a", true},  {"https://example.com", true}, {"HTTPS://EXAMPLE.COM", true},
-        {"file:///etc/passwd", false},   {"javascript:alert(1)", false}, {"ftp://example.com", false},
-        {"/usr/bin/xterm", false},       {"http://", false},            {"", false},
+        {"http://example.com/a", "http://example.com/a"},
+        {"https://example.com", "https://example.com"},
+        {"HTTPS://EXAMPLE.COM/Path", "HTTPS://EXAMPLE.COM/Path"},
+        // What was checked is the trimmed address, and that is what opens.
+        {" \thttp://example.com/A \n", "http://example.com/A"},
+        {"http://example.com/a b", nullptr},
+        {"http://example.com/\nfile:///etc/passwd", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"ftp://example.com", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"http://", nullptr},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         opened.clear();
-        wxMouseEvent mouse(wxEVT_LEFT_DOWN);
-        wxTextUrlEvent click(chat->getHistory()->GetId(), mouse, 0, 5);
-        click.SetString(c.url);
-        click.SetEventObject(chat->getHistory());
-        chat->getHistory()->GetEventHandler()->ProcessEvent(click);
-        EXPECT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
-        if (c.opens && !opened.empty()) {
-            EXPECT_EQ(opened[0], c.url);
+        clickLink(chat, c.url);
+        ASSERT_EQ(opened.size(), c.opens ? 1u : 0u) << c.url;
+        if (c.opens) {
+            EXPECT_EQ(opened[0], wxString(c.opens)) << c.url;
         }
     }
+}
+
+TEST_F(ChatPanelTest, OnlyALeftClickOpensALink) {
+    QXChatPanel* chat = openSeat();
+    std::vector<wxString> opened;
+    recordOpenedUrls(opened);
+    for (wxEventType other : {wxEVT_LEFT_DOWN, wxEVT_MOTION, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP, wxEVT_LEFT_DCLICK})
+        clickLink(chat, "http://example.com", other);
+    EXPECT_TRUE(opened.empty());
+    clickLink(chat, "http://example.com");
+    EXPECT_EQ(opened, std::vector<wxString>{"http://example.com"});
 }
 
 TEST_F(ChatPanelTest, WithoutAClientNothingIsSent) {

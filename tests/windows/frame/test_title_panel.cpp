@@ -255,6 +255,15 @@ TEST(TableCaption, ATournamentSeatWithoutANameTakesItsTournamentInformationsName
     const TableCaption composed = composeTableCaption(*seat);
     EXPECT_EQ(composed.caption, L"Info Cup");
     EXPECT_EQ(composed.title, L" Info Cup");
+
+    // Names from the server stay on the caption's one line.
+    info->getRecord()->setName(L"Info\nCup");
+    SafePtr<SessionInfo> table(new SessionInfo);
+    table->sessionText = L"Table\r7";
+    seat->setSessionInfo(table);
+    const TableCaption hostile = composeTableCaption(*seat);
+    EXPECT_EQ(hostile.caption, L"Info Cup, Table 7");
+    EXPECT_EQ(hostile.title, L" Info Cup Table 7");
 }
 
 TEST_F(TitlePanelTest, InformationLinesGoToTheMovieAsGiven) {

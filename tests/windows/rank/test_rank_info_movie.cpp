@@ -354,6 +354,15 @@ TEST_F(RankInfoMovieTest, PlayersOutCountOnceTheTournamentRuns) {
     }
 }
 
+TEST_F(RankInfoMovieTest, PlayersOutOfCountsAtTheLimitsStopAtThem) {
+    open(ActiveSession::TournamentSeat);
+    makeMovie();
+    host->lobby.info(12, 30, INT32_MIN, 1).update(0);
+    EXPECT_EQ(argsOf(L"setOutInfo").back(), (Args{std::to_wstring(INT32_MIN), std::to_wstring(INT32_MIN)}));
+    host->lobby.info(12, 30, INT32_MAX, -5).update(0);
+    EXPECT_EQ(argsOf(L"setOutInfo").back(), (Args{std::to_wstring(INT32_MAX), std::to_wstring(INT32_MAX)}));
+}
+
 TEST_F(RankInfoMovieTest, TheUsersEntryWhenRanked) {
     open(ActiveSession::TournamentSeat);
     makeMovie();

@@ -78,6 +78,17 @@ TEST(ItemsDocumentText, EveryDocumentKindWithEscapedTexts) {
               L"<item><nickname>it&apos;s</nickname><point>$1.0000</point></item></items>");
 }
 
+TEST(ItemsDocumentText, EveryTextIsOneEntryWithoutControlCharacters) {
+    ItemsDocument document;
+    document.addRankingRow(1, L"Cid\nLine2", L"12");
+    document.addSeriesMember(L"a\tb\x01", L"Gold\r");
+    document.addRingPlayer(std::wstring(300, L'n'), L"1.0000");
+    EXPECT_EQ(document.text(),
+              L"<items><item><rank>1</rank><nickname>Cid Line2</nickname><point>12</point></item>"
+              L"<item><nickname>a b </nickname><rankInfo>Gold </rankInfo></item>"
+              L"<item><nickname>" + std::wstring(300, L'n') + L"</nickname><point>$1.0000</point></item></items>");
+}
+
 class RankCells : public ::testing::Test {
 protected:
     ranktest::RankHost host{vtl::ActiveSession::TournamentSeat};

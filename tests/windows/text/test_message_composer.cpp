@@ -117,6 +117,15 @@ TEST_F(MessageComposerTest, ChatLines) {
     }
 }
 
+// A name or a chat text from outside is one line, and its own "%2" is no
+// placeholder.
+TEST_F(MessageComposerTest, ChatLinesKeepOutsideTextOnOneLine) {
+    info->getPlayer(1)->Name = L"Cid\nLine2 %2";
+    SafePtr<ChatAction> chat(new ChatAction(1, ChatAction::kEverybody, L"one\r\ntwo\tthree", 0));
+    composeChatMessage(chat.get(), client.get(), &movie);
+    EXPECT_EQ((Line{L"1", L"0", L"Cid Line2 %2@T709" + kStamp + L": ", L"one  two three"}), onlyLine());
+}
+
 TEST_F(MessageComposerTest, SyncLines) {
     const struct {
         int32_t type;
@@ -268,6 +277,17 @@ TEST_F(MessageComposerTest, BrokePlayersNotice) {
     }
 }
 
+TEST_F(MessageComposerTest, BrokePlayersNoticeHasOneEntryPerName) {
+    info->getPlayer(0)->Name = L"a,n\nn";
+    info->getPlayer(1)->Name = std::wstring(300, L'b');
+    info->getPlayer(2)->Name = L"c\ty %1";
+    recordHand({0, 1}, 2);
+    SafePtr<TourAction> notice(new TourAction(308, 0));
+    composeTournamentMessage(client.get(), notice.get(), nullptr, info.get(), &movie);
+    EXPECT_EQ((Line{L"4", L"1", L"T213" + kStamp, L"a n n," + std::wstring(300, L'b') + L" by c y %1"}),
+              onlyLine());
+}
+
 TEST_F(MessageComposerTest, BrokePlayersNoticeNeedsTheRecord) {
     SafePtr<TourAction> notice(new TourAction(308, 0));
     composeTournamentMessage(client.get(), notice.get(), nullptr, info.get(), &movie);
@@ -287,6 +307,12 @@ TEST(InfosDocument, EntriesByAmountWithEscapedNames) {
               L"<jiama name=\"dan\" units=\"2\"/><fuhuo name=\"eve\" units=\"-1\"/></infos>",
               infosXml(entries));
     EXPECT_EQ(L"<infos></infos>", infosXml({}));
+}
+
+TEST(InfosDocument, NamesHoldNoLineBreak) {
+    std::vector<TourInfoListAction::EntryA> entries(1);
+    entries[0].text = L"a\nb\rc\x01";
+    EXPECT_EQ(L"<infos><fuhuo name=\"a b c \" units=\"0\"/></infos>", infosXml(entries));
 }
 
 }  // namespace
