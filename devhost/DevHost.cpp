@@ -172,6 +172,9 @@ bool DevHost::unloadModule() {
     // What the module tears down is no longer part of the run's account.
     if (WatchEntry entry = watchEntry()) entry(nullptr, nullptr);
     dispatcher_.setModule(nullptr);
+    // The boxes hold the module's callbacks: they go while its code is there.
+    loader_.releaseInstance();
+    if (ui_) ui_->dropOpenBoxes();
     loader_.unload();
     vtl::runPending();
     return loader_.stillMapped();
