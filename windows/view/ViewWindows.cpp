@@ -54,7 +54,7 @@ void GameClientView::showRegisterFrame(bool show, wxWindow*& frame, RegisterFram
         frame->Show(show);
         return;
     }
-    if (!show || !vtl::windowsAllowed(what)) return;
+    if (!show) return;
     frame = make(*this, nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(width, height),
                  kRegisterFrameStyle);
     if (!frame) return warnNothingMade(what, warned);
