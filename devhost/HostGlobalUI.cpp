@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 
 #include "vtl/Clock.h"
+#include "vtl/ImageFile.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 #include "vtl/Timer.h"
@@ -146,7 +147,7 @@ wxBitmap* HostGlobalUI::loadBitmap(const std::string& file, const std::string& m
     SafePtr<vtl::ModuleResource> folder = resources_.getModuleResource(module, 1);
     const std::string path = folder ? folder->getFilePathA(file) : std::string();
     wxImage image;
-    if (path.empty() || !image.LoadFile(wxString::FromUTF8(path))) return nullptr;
+    if (path.empty() || !vtl::loadImageFile(path, image)) return nullptr;
     auto bitmap = std::make_unique<wxBitmap>(image);
     wxBitmap* result = bitmap.get();
     bitmaps_[key] = std::move(bitmap);

@@ -20,6 +20,7 @@
 #include "WindowCloser.h"
 #include "vtl/Clock.h"
 #include "vtl/Timer.h"
+#include "vtl/ToolkitAsserts.h"
 
 namespace {
 
@@ -226,6 +227,7 @@ int runWithWindows(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const vtl::ToolkitAssertsToLog asserts;
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     if (!parseOptions(args, g_options, error)) {

@@ -45,6 +45,32 @@ TEST(RasterImageTest, LoadsATiffSheetWithItsAlpha) {
     EXPECT_TRUE(image.isValid());
 }
 
+// 54 bytes of a BMP header claiming 30000 x -30000 pixels of 24 bits.
+std::string lyingBmp() {
+    std::string b = "BM";
+    auto put = [&b](uint32_t value, int width) {
+        for (int i = 0; i < width; ++i) b += static_cast<char>(value >> (8 * i));
+    };
+    put(54, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(30000, 4), put(static_cast<uint32_t>(-30000), 4), put(1, 2), put(24, 2);
+    b.resize(54, '\0');
+    return b;
+}
+
+TEST(RasterImageTest, AHeaderThatCannotBeIsRefusedBeforeTheDecoderSeesIt) {
+    TempFolder dir("raster-lie");
+    const std::string bytes = lyingBmp();
+    const std::string path = dir.write("lie.bmp", bytes);
+    RasterImage image;
+    vtl::LogCapture log;
+    EXPECT_FALSE(image.load(path));
+    EXPECT_FALSE(image.loadMemory(bytes.data(), bytes.size()));
+    EXPECT_FALSE(image.isValid());
+    ASSERT_EQ(2u, log.records().size()) << log.text();
+    EXPECT_TRUE(log.contains("Picture " + path + " refused: it claims 30000 x -30000 pixels")) << log.text();
+    EXPECT_TRUE(log.contains("Picture in memory refused: it claims 30000 x -30000 pixels")) << log.text();
+}
+
 class RasterDrawTest : public ::testing::Test {
 protected:
     RasterDrawTest() : canvas_(60, 40) { canvas_.fill(*wxBLUE); }
