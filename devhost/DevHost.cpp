@@ -79,6 +79,7 @@ bool DevHost::start(std::string& error) {
         return false;
     }
     vtl::setLogSink(logSink_);
+    lost_ = std::make_unique<LostRecords>(reporter_);
     vtl::g_level = config_.getInt("LogLevel", 7);
     vtl::Registry::instance().setString(kRegistryUserKey, config_.getString("User", "player"));
     reporter_.line("log " + logSink_->mainPath());
@@ -191,6 +192,7 @@ void DevHost::stop() {
         vtl::setLogSink(nullptr);
         logSink_.reset();
     }
+    lost_.reset();
 }
 
 }  // namespace devhost
