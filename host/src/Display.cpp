@@ -8,7 +8,12 @@
 
 namespace vtl {
 
-bool toolkitHasDisplay() { return wxTheApp && wxTheApp->IsGUI(); }
+// wxTheApp would cast to the graphical application, which a headless run's
+// console application is not.
+bool toolkitHasDisplay() {
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    return app && app->IsGUI();
+}
 
 bool windowsAllowed(const char* what) {
     if (toolkitHasDisplay()) return true;
