@@ -45,21 +45,11 @@ TEST(RasterImageTest, LoadsATiffSheetWithItsAlpha) {
     EXPECT_TRUE(image.isValid());
 }
 
-// 54 bytes of a BMP header claiming 30000 x -30000 pixels of 24 bits.
-std::string lyingBmp() {
-    std::string b = "BM";
-    auto put = [&b](uint32_t value, int width) {
-        for (int i = 0; i < width; ++i) b += static_cast<char>(value >> (8 * i));
-    };
-    put(54, 4), put(0, 4), put(54, 4);
-    put(40, 4), put(30000, 4), put(static_cast<uint32_t>(-30000), 4), put(1, 2), put(24, 2);
-    b.resize(54, '\0');
-    return b;
-}
-
 TEST(RasterImageTest, AHeaderThatCannotBeIsRefusedBeforeTheDecoderSeesIt) {
     TempFolder dir("raster-lie");
-    const std::string bytes = lyingBmp();
+    // 54 bytes of a BMP header claiming 30000 x -30000 pixels.
+    const std::string bytes = readFile(MAHJONG_SOURCE_DIR "/tests/fixtures/lying_header.bmp");
+    ASSERT_EQ(54u, bytes.size());
     const std::string path = dir.write("lie.bmp", bytes);
     RasterImage image;
     vtl::LogCapture log;

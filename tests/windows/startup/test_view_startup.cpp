@@ -174,4 +174,19 @@ TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
     }
 }
 
+TEST(LayoutFile, APictureItNamesWhoseHeaderCannotBeIsLeftOut) {
+    windowstest::WindowsHost host;
+    TempFolder dir("layout-picture");
+    // 54 bytes of a BMP header claiming 30000 x -30000 pixels.
+    dir.write("lie.bmp", readFile(MAHJONG_SOURCE_DIR "/tests/fixtures/lying_header.bmp"));
+    const std::string path = dir.write(
+        "frame.xrc", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource><object class=\"wxBitmapButton\" "
+                     "name=\"ID_LIE\"><bitmap> lie.bmp </bitmap></object></resource>\n");
+    vtl::LogCapture log;
+    EXPECT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    ASSERT_EQ(1u, log.records().size()) << log.text();
+    EXPECT_TRUE(log.contains("Picture " + dir.file("lie.bmp") + " refused: it claims 30000 x -30000 pixels")) << log.text();
+    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
+}
+
 }  // namespace
