@@ -2,6 +2,7 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "session/core/LayoutFile.h"
 #include "session/core/ModuleText.h"
 #include "vtl/Log.h"
 
@@ -14,9 +15,8 @@ bool ConsoleLayout::ensureLoaded() {
         vtl::Log(6) << "No console.xrc in the resources of mahjong";
         return false;
     }
-    wxXmlResource* layouts = wxXmlResource::Get();
-    layouts->InitAllHandlers();
-    loaded_ = layouts->Load(wxString(path));
+    wxXmlResource::Get()->InitAllHandlers();
+    loaded_ = loadLayoutFile(path);
     return loaded_;
 }
 

@@ -2,9 +2,10 @@
 
 #include "console/ConsoleFrame.h"
 #include "console/ConsoleLayout.h"
+#include "vtl/Display.h"
 
 ConsoleView::ConsoleView(ConsoleOutput* output) : output_(output) {
-    if (output_) return;
+    if (output_ || !vtl::windowsAllowed("console window")) return;
     ConsoleLayout::module().ensureLoaded();
     frame_ = new ConsoleFrame(nullptr);
     frame_->setOwner(this);

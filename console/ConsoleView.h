@@ -8,8 +8,9 @@ class ConsoleOutput;
 
 // The base of the developer consoles: a view of one model with a window of
 // its own that takes typed lines. Built without an output, it opens its
-// window (shown when the constructor returns) and its lines go there; built
-// with one, it opens none and its lines go to that output.
+// window (shown when the constructor returns) and its lines go there, or,
+// headless (no display), none and its lines are dropped; built with one, it
+// opens none and its lines go to that output.
 //
 // The view and its window live together: closing the window deletes the
 // view, and a view deleted by anything else unlinks and closes its window.

@@ -79,6 +79,7 @@ bool DevHost::start(std::string& error) {
         return false;
     }
     vtl::setLogSink(logSink_);
+    lost_ = std::make_unique<LostRecords>(reporter_);
     vtl::g_level = config_.getInt("LogLevel", 7);
     vtl::Registry::instance().setString(kRegistryUserKey, config_.getString("User", "player"));
     reporter_.line("log " + logSink_->mainPath());
@@ -172,6 +173,9 @@ bool DevHost::unloadModule() {
     // What the module tears down is no longer part of the run's account.
     if (WatchEntry entry = watchEntry()) entry(nullptr, nullptr);
     dispatcher_.setModule(nullptr);
+    // The boxes hold the module's callbacks: they go while its code is there.
+    loader_.releaseInstance();
+    if (ui_) ui_->dropOpenBoxes();
     loader_.unload();
     vtl::runPending();
     return loader_.stillMapped();
@@ -188,6 +192,7 @@ void DevHost::stop() {
         vtl::setLogSink(nullptr);
         logSink_.reset();
     }
+    lost_.reset();
 }
 
 }  // namespace devhost

@@ -13,6 +13,7 @@
 #include "HostModuleRegistry.h"
 #include "HostResources.h"
 #include "HostUserInfo.h"
+#include "LostRecords.h"
 #include "ModuleLoader.h"
 #include "Options.h"
 #include "Reporter.h"
@@ -53,6 +54,10 @@ public:
     // alive for the rest of the process.
     bool unloadModule();
 
+    // A record of the run (host.log, the tracking log, a game log) could not
+    // be made or written in whole.
+    bool recordsIncomplete() const { return lost_ && lost_->incomplete(); }
+
 private:
     // What the module tells of a session's game client: one printed line.
     using ClientLineSink = void (*)(void* host, const void* session, const char* line);
@@ -73,6 +78,7 @@ private:
     bool windows_;
     std::string logDir_, gameLogDir_, resourceDir_;
     std::shared_ptr<HostLogSink> logSink_;
+    std::unique_ptr<LostRecords> lost_;
 
     HostMessageService messages_;
     std::unique_ptr<HostFileService> files_;

@@ -9,6 +9,8 @@
 #include <wx/weakref.h>
 
 #include "vtl/Clock.h"
+#include "vtl/ImageFile.h"
+#include "vtl/Log.h"
 #include "vtl/Text.h"
 #include "vtl/Timer.h"
 
@@ -41,9 +43,17 @@ HostGlobalUI::HostGlobalUI(const Config& config, const Reporter& reporter,
                            vtl::ResourceManager& resources, bool windows)
     : config_(config), reporter_(reporter), resources_(resources), windows_(windows) {}
 
-HostGlobalUI::~HostGlobalUI() {
-    for (auto& entry : boxes_)
+HostGlobalUI::~HostGlobalUI() { dropOpenBoxes(); }
+
+void HostGlobalUI::dropOpenBoxes() {
+    // Taken out first: a dialog's destruction may come back here.
+    std::map<int, std::unique_ptr<Box>> open;
+    open.swap(boxes_);
+    for (auto& entry : open) {
+        entry.second->timeout.stop();
         if (entry.second->dialog) entry.second->dialog->Destroy();
+        vtl::Log(7) << "Message box " << entry.first << " closed unanswered: its module is going";
+    }
 }
 
 void HostGlobalUI::showMessageBox(wxWindow* parent, const std::wstring& text,
@@ -137,7 +147,7 @@ wxBitmap* HostGlobalUI::loadBitmap(const std::string& file, const std::string& m
     SafePtr<vtl::ModuleResource> folder = resources_.getModuleResource(module, 1);
     const std::string path = folder ? folder->getFilePathA(file) : std::string();
     wxImage image;
-    if (path.empty() || !image.LoadFile(wxString::FromUTF8(path))) return nullptr;
+    if (path.empty() || !vtl::loadImageFile(path, image)) return nullptr;
     auto bitmap = std::make_unique<wxBitmap>(image);
     wxBitmap* result = bitmap.get();
     bitmaps_[key] = std::move(bitmap);

@@ -36,6 +36,10 @@ public:
     wxBitmap* loadBitmap(const std::string& file, const std::string& module, int flag) override;
 
     size_t openBoxes() const { return boxes_.size(); }
+    // The module is going: every open box closes without an answer, and the
+    // module's callback it holds is let go now, while the module's code is
+    // still loaded.
+    void dropOpenBoxes();
     // Answers the box of that id (the first is 1) and closes it.
     void answer(int id, int answer);
 

@@ -48,9 +48,13 @@ bool ModuleLoader::load(const std::string& path, std::string& error) {
     return true;
 }
 
-void ModuleLoader::unload() {
+void ModuleLoader::releaseInstance() {
     module_.reset();
     vtl::runPending();  // nothing posted by the module may run once it is gone
+}
+
+void ModuleLoader::unload() {
+    releaseInstance();
     if (!handle_) return;
     dlclose(handle_);
     handle_ = nullptr;

@@ -21,6 +21,9 @@ public:
     // A function the loaded library exports by that name, or null.
     void* symbol(const char* name) const;
 
+    // Releases the instance; the library stays loaded, so that what the host
+    // still holds of the module can be let go while its code is there.
+    void releaseInstance();
     // Releases the instance, then unloads the library.
     void unload();
     // After unload: the library is still mapped (the system keeps libraries

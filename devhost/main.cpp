@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -20,12 +21,13 @@
 #include "WindowCloser.h"
 #include "vtl/Clock.h"
 #include "vtl/Timer.h"
+#include "vtl/ToolkitAsserts.h"
 
 namespace {
 
 using namespace devhost;
 
-enum ExitCode { kPassed = 0, kFailed = 1, kBadSetup = 2 };
+enum ExitCode { kPassed = 0, kFailed = 1, kBadSetup = 2, kRecordsIncomplete = 3 };
 
 // How long, in real milliseconds, the windows still open at the end of a run
 // have to close once asked; then they are destroyed.
@@ -43,13 +45,18 @@ Config g_config;
 Scenario g_scenario;
 
 // Unloads the module; when its library stays mapped the host is kept (never
-// destroyed), so that the module's exit-time work still finds it.
-void endHost(std::unique_ptr<DevHost>& host, std::unique_ptr<Reporter>& reporter) {
-    if (host && host->unloadModule()) {
+// destroyed), so that the module's exit-time work still finds it. A run
+// that passed but could not write all its records ends incomplete.
+int endHost(std::unique_ptr<DevHost>& host, std::unique_ptr<Reporter>& reporter, int code) {
+    if (!host) return code;
+    const bool stillMapped = host->unloadModule();
+    if (code == kPassed && host->recordsIncomplete()) code = kRecordsIncomplete;
+    if (stillMapped) {
         host.release();
         reporter.release();
     }
     host.reset();
+    return code;
 }
 
 // Time stands still but for the scenario's pauses, which advance the manual
@@ -67,8 +74,7 @@ int runHeadless(int argc, char** argv) {
     std::string error;
     if (!host->start(error)) {
         std::fprintf(stderr, "mahjong-host: %s\n", error.c_str());
-        endHost(host, reporter);
-        return kBadSetup;
+        return endHost(host, reporter, kBadSetup);
     }
     std::unique_ptr<ScenarioPlayer> player = host->makePlayer(g_scenario, nullptr);
     ScenarioPlayer::Status status;
@@ -85,8 +91,7 @@ int runHeadless(int argc, char** argv) {
     }
     host->reportOpenItems();
     player.reset();
-    endHost(host, reporter);
-    return code;
+    return endHost(host, reporter, code);
 }
 
 // With windows: the toolkit's loop runs on real time; a pump fires the host's
@@ -133,7 +138,7 @@ public:
         DeletePendingObjects();
         vtl::setLoopWakeup(nullptr);
         player_.reset();
-        endHost(host_, reporter_);
+        exitCode_ = endHost(host_, reporter_, exitCode_);
         return wxApp::OnExit();
     }
 
@@ -214,8 +219,8 @@ int runWithWindows(int argc, char** argv) {
     int code = kBadSetup;
     if (app->CallOnInit()) {
         app->OnRun();
-        code = app->exitCode();
         app->OnExit();
+        code = app->exitCode();
     } else {
         code = app->exitCode();
     }
@@ -226,6 +231,10 @@ int runWithWindows(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const vtl::ToolkitAssertsToLog asserts;
+    // A record that grows past the file-size limit fails its write, and the
+    // run is told incomplete, instead of ending here.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     if (!parseOptions(args, g_options, error)) {

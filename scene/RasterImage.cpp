@@ -3,7 +3,8 @@
 #include <mutex>
 
 #include <wx/log.h>
-#include <wx/mstream.h>
+
+#include "vtl/ImageFile.h"
 
 void ensureImageHandlers() {
     static std::once_flag once;
@@ -17,7 +18,7 @@ bool RasterImage::load(const std::string& path, wxBitmapType type) {
     wxImage loaded;
     {
         wxLogNull quiet;  // a bad file is the caller's log line, never a dialog
-        if (!loaded.LoadFile(wxString::FromUTF8(path.c_str()), type)) return false;
+        if (!vtl::loadImageFile(path, loaded, type)) return false;
     }
     assign(loaded);
     return true;
@@ -29,8 +30,7 @@ bool RasterImage::loadMemory(const void* data, size_t size, wxBitmapType type) {
     wxImage loaded;
     {
         wxLogNull quiet;
-        wxMemoryInputStream stream(data, size);
-        if (!loaded.LoadFile(stream, type)) return false;
+        if (!vtl::loadImageData(data, size, "in memory", loaded, type)) return false;
     }
     assign(loaded);
     return true;

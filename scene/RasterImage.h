@@ -22,7 +22,8 @@ public:
 
     // wxBITMAP_TYPE_ANY lets the decoder pick the format. A failed load
     // leaves the image as it was and returns false; nothing is shown to the
-    // user.
+    // user. A picture whose header is impossible is refused (and logged)
+    // before it is decoded.
     bool load(const std::string& path, wxBitmapType type = wxBITMAP_TYPE_ANY);
     bool loadMemory(const void* data, size_t size, wxBitmapType type = wxBITMAP_TYPE_ANY);
     // Takes a picture made in memory (the generated sheets, tests).

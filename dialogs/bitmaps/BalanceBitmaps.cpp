@@ -7,6 +7,7 @@
 
 #include "session/core/ModuleText.h"
 #include "vtl/Host.h"
+#include "vtl/ImageFile.h"
 #include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
 
@@ -41,7 +42,7 @@ wxBitmap loadBmp(vtl::ModuleResource& resources, const wchar_t* file) {
     if (path.empty()) return wxBitmap();
     wxLogNull quiet;  // a broken file only leaves its slot empty
     wxImage image;
-    if (!image.LoadFile(wxString(path), wxBITMAP_TYPE_BMP)) return wxBitmap();
+    if (!vtl::loadImageFile(vtl::toAnsi(path), image, wxBITMAP_TYPE_BMP)) return wxBitmap();
     return wxBitmap(image);
 }
 

@@ -4,6 +4,7 @@
 #include <wx/region.h>
 
 #include "dialogs/finaltable/QXFinalTablePanel.h"
+#include "vtl/Display.h"
 #include "windows/helpers/HostBitmaps.h"
 
 namespace {
@@ -16,6 +17,7 @@ class FinalTableWindows : public DialogFactory {
 public:
     FinalTableWindow* createFinalTableFrame(wxWindow* parent, int id, const wxString& title,
                                             const wxPoint& position, const wxSize& size, long style) override {
+        if (!vtl::windowsAllowed("final table window")) return nullptr;
         return new QXFinalTableFrame(parent, id, title, position, size, style);
     }
 };

@@ -3,6 +3,7 @@
 #include "dialogs/result/BalanceBuilder.h"
 #include "dialogs/resultwindow/QXBalanceFrame2.h"
 #include "session/core/GameClient.h"
+#include "vtl/Display.h"
 #include "windows/frame/QXMahjongFrame.h"
 #include "windows/helpers/MessageBoxes.h"
 
@@ -23,6 +24,8 @@ bool ResultWindows::showBalance(GameClientView& view, SessionInfo* session, Game
         showTextBox(tableFrame, kNoResultText, kNoResultCaption, 1, -1);
         return true;
     }
+    // Taken all the same: headless, the result is shown nowhere.
+    if (!vtl::windowsAllowed("result window")) return true;
     GameClient* client = view.getGameClient();
     std::unique_ptr<BalanceInfo> result =
         buildBalanceInfo(*session, *record, view.getMySeat(), client ? client->getSession() : nullptr);

@@ -1,6 +1,7 @@
 // How the view makes its ting option window, registered with the view's
 // dialogs at load.
 #include "dialogs/tingoption/QXTingOptionFrame.h"
+#include "vtl/Display.h"
 
 namespace {
 
@@ -9,6 +10,7 @@ public:
     TingOptionWindow* createTingOptionFrame(GameClientView&, wxWindow* parent, int id,
                                             const wxString& title, const wxPoint& position,
                                             const wxSize& size, long style) override {
+        if (!vtl::windowsAllowed("ting option window")) return nullptr;
         return new QXTingOptionFrame(parent, id, title, position, size, style);
     }
 };

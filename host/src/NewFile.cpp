@@ -1,6 +1,8 @@
 #include "vtl/NewFile.h"
 
 #include <cerrno>
+#include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,15 +15,35 @@ namespace vtl {
 namespace {
 // More recover files of one name than any folder should hold.
 constexpr int kMaxRecoverNames = 10000;
+
+std::mutex g_handlerMutex;
+WriteFailureHandler g_handler;
 }  // namespace
+
+void setWriteFailureHandler(WriteFailureHandler handler) {
+    std::lock_guard<std::mutex> lock(g_handlerMutex);
+    g_handler = std::move(handler);
+}
+
+void NewFile::tellFailure(const char* what, int error) {
+    if (failureTold_) return;
+    failureTold_ = true;
+    std::lock_guard<std::mutex> lock(g_handlerMutex);
+    if (g_handler) g_handler(path_, std::string(what) + ": " + std::strerror(error));
+}
 
 NewFile::Result NewFile::create(const std::string& path) {
     close();
     path_ = path;
+    failureTold_ = false;
     // O_EXCL fails on any entry at the name, a link included, without
     // following it; a FIFO is never opened, so it cannot block.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return errno == EEXIST || errno == ELOOP ? NameTaken : Failed;
+    if (fd < 0) {
+        if (errno == EEXIST || errno == ELOOP) return NameTaken;
+        tellFailure("cannot be made", errno);
+        return Failed;
+    }
     fd_ = fd;
     return Created;
 }
@@ -34,6 +56,7 @@ bool NewFile::write(const std::string& text) {
         const ssize_t written = ::write(fd_, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
+            tellFailure("cannot be written", errno);
             return false;
         }
         data += written;

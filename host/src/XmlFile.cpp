@@ -1,16 +1,12 @@
 #include "vtl/XmlFile.h"
 
-#include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "vtl/BoundedFile.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 
@@ -26,45 +22,6 @@ bool startsWith(const std::string& text, size_t at, const char* prefix) {
 size_t skipPast(const std::string& text, size_t at, const char* end) {
     const size_t found = text.find(end, at);
     return found == std::string::npos ? found : found + std::strlen(end);
-}
-
-// Reads the whole file, at most `maxBytes`; a FIFO or folder is never read.
-bool readBounded(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (!ok) {
-        why = std::strerror(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        ok = false;
-        why = "not a plain file";
-    } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        ok = false;
-        why = "larger than " + std::to_string(maxBytes) + " bytes";
-    }
-    out.clear();
-    char buffer[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ok = false;
-            why = std::strerror(errno);
-        } else if (n == 0) {
-            break;
-        } else if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            ok = false;  // it grew while being read
-            why = "larger than " + std::to_string(maxBytes) + " bytes";
-        } else {
-            out.append(buffer, static_cast<size_t>(n));
-        }
-    }
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
@@ -114,7 +71,7 @@ bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
     std::string text, why;
     if (file.empty()) {
         why = "no file name";
-    } else if (readBounded(file, maxBytes, text, why)) {
+    } else if (readBoundedFile(file, maxBytes, text, why) == FileRead::Done) {
         if (text.find('\0') != std::string::npos)
             why = "not UTF-8 text";
         else if (text.find("<!DOCTYPE") != std::string::npos)

@@ -74,6 +74,7 @@ void GameLogView::openLog(const NewGameAction& action) {
     const bool created =
         vtl::createRecoverFile(file_, getGameLogDir(), std::to_string(gameID_), ".txt");
     fileName_ = file_.path();
+    writeFailed_ = false;
     if (!created) {
         VTL_LOG(6) << "Cannot open game log " << vtl::escapeForLog(fileName_);
         gameID_ = -1;
@@ -126,7 +127,9 @@ void GameLogView::closeLog() {
 
 void GameLogView::write(const std::string& text) {
     // No outside text may turn the lines around it.
-    if (!file_.write(vtl::escapeInvisibleMarks(text))) VTL_LOG(6) << "Cannot write game log " << vtl::escapeForLog(fileName_);
+    if (file_.write(vtl::escapeInvisibleMarks(text)) || writeFailed_) return;
+    writeFailed_ = true;
+    VTL_LOG(6) << "Cannot write game log " << vtl::escapeForLog(fileName_);
 }
 
 std::string GameLogView::getGameLogDir() {

@@ -45,6 +45,8 @@ private:
     void write(const std::string& text);
 
     vtl::NewFile file_;
+    // A file that failed a write is told once: a full disk fails every line.
+    bool writeFailed_ = false;
     int64_t gameID_ = -1;
     std::string fileName_;
 };

@@ -3,6 +3,7 @@
 #include "session/core/GameManager.h"
 #include "session/core/HostServices.h"
 #include "vtl/Log.h"
+#include "vtl/ToolkitAsserts.h"
 
 GameModuleFactory::GameModuleFactory(std::string name, int32_t flag, std::string description)
     : name_(std::move(name)), description_(std::move(description)), flag_(flag) {}
@@ -36,10 +37,11 @@ void unregisterModule(SafePtr<GameModuleFactory>& holder) {
 namespace {
 
 // Registers the factory when the library is loaded and unregisters it when
-// it is unloaded.
+// it is unloaded; meanwhile the toolkit's assertions go to the log.
 struct ModuleLoad {
     ModuleLoad() { registerModule(factory, "mahjong", "mahjong", 1, ""); }
     ~ModuleLoad() { unregisterModule(factory); }
+    vtl::ToolkitAssertsToLog asserts;
     SafePtr<GameModuleFactory> factory;
 };
 

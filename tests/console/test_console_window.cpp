@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "console/ConsoleFrame.h"
 #include "console/ConsoleLayout.h"
 #include "console/ConsoleView.h"
@@ -254,6 +255,19 @@ TEST_F(ConsoleWindowTest, TheLayoutIsLoadedOnceEvenWhenTheFirstLoadFailed) {
     EXPECT_FALSE(layout.ensureLoaded());
     EXPECT_EQ(resources.folder->asked, 1);
     EXPECT_TRUE(layout.wasTried());
+}
+
+TEST_F(ConsoleWindowTest, ALayoutNestedTooDeepIsRefusedBeforeTheToolkitLoadsIt) {
+    TempFolder dir("deep-console");
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource>";
+    for (int i = 0; i < 200000; ++i) text += "<object class=\"wxPanel\">";
+    for (int i = 0; i < 200000; ++i) text += "</object>";
+    resources.folder->layout = vtl::toUnicode(dir.write("console.xrc", text + "</resource>\n"));
+    ConsoleLayout layout;
+    log.clear();
+    EXPECT_FALSE(layout.ensureLoaded());
+    EXPECT_EQ(1u, log.records().size()) << log.text();
+    EXPECT_TRUE(log.contains("Cannot read the XML file " + dir.file("console.xrc") + ": ")) << log.text();
 }
 
 TEST_F(ConsoleWindowTest, TheFactoryMakesTheConsoleOfEachKind) {

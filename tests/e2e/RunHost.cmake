@@ -4,7 +4,7 @@
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
 #         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_EXPECT=<regex>]
 #         [-DHOSTLOG_FORBID=<regex>] [-DDESKTOP=<dir>] [-DDESKTOP_FILES="file=regex|..."]
-#         -P RunHost.cmake
+#         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -28,6 +28,11 @@
 #   XDG_CONFIG_HOME), so that nothing lands on the real desktop.
 # DESKTOP_FILES: after the last run DESKTOP holds exactly these files, each
 #   matching its regex.
+# NO_DISPLAY: the host runs with no display to open (DISPLAY and
+#   WAYLAND_DISPLAY unset), as on a machine without one.
+# FILE_SIZE_LIMIT: the host runs where no file it writes may grow past that
+#   many bytes (prlimit --fsize): the system refuses the writes beyond, as a
+#   full disk would.
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
 #   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
 # PART_CHECKS: "picture@X,Y=strip:parts:index|..."; after the last run each
@@ -66,6 +71,9 @@ else()
 endif()
 
 set(run_env TZ=UTC)
+if(NO_DISPLAY)
+  list(PREPEND run_env --unset=DISPLAY --unset=WAYLAND_DISPLAY)
+endif()
 if(DEFINED DESKTOP)
   file(REMOVE_RECURSE "${DESKTOP}" "${DESKTOP}-config")
   file(MAKE_DIRECTORY "${DESKTOP}")
@@ -73,8 +81,13 @@ if(DEFINED DESKTOP)
   list(APPEND run_env "XDG_CONFIG_HOME=${DESKTOP}-config")
 endif()
 
+set(limit)
+if(DEFINED FILE_SIZE_LIMIT)
+  set(limit prlimit --fsize=${FILE_SIZE_LIMIT})
+endif()
+
 foreach(run RANGE 1 ${RUNS})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${HOST} ${args}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${limit} ${HOST} ${args}
     WORKING_DIRECTORY "${WORKDIR}"
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(all "${out}${err}")

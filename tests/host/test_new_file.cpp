@@ -5,6 +5,11 @@
 #include <functional>
 #include <string>
 
+#include <csignal>
+#include <utility>
+#include <vector>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,6 +132,70 @@ TEST_F(NewFileTest, RecoverFileInAMissingFolderFails) {
     EXPECT_FALSE(vtl::createRecoverFile(file, at("missing"), "host", ".log"));
     EXPECT_EQ(file.path(), at("missing/host.log"));
     EXPECT_FALSE(file.isOpen());
+}
+
+// While it lives no file of this process may grow past `bytes`: the system
+// refuses the writes beyond (EFBIG), as a full disk refuses them (ENOSPC).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int);
+    bool ok_ = false;
+};
+
+// The failures told while it lives, as (path, why).
+class ToldFailures {
+public:
+    ToldFailures() {
+        vtl::setWriteFailureHandler([this](const std::string& path, const std::string& why) {
+            told.emplace_back(path, why);
+        });
+    }
+    ~ToldFailures() { vtl::setWriteFailureHandler(nullptr); }
+    std::vector<std::pair<std::string, std::string>> told;
+};
+
+TEST_F(NewFileTest, AFileTheSystemRefusesToWriteIsToldOnce) {
+    ToldFailures failures;
+    vtl::NewFile file;
+    ASSERT_EQ(file.create(at("host.log")), vtl::NewFile::Created);
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_TRUE(file.write("0123456789\n"));
+        EXPECT_FALSE(file.write("0123456789\n"));
+        EXPECT_FALSE(file.write("and more\n"));
+    }
+    EXPECT_EQ(readFile(at("host.log")).size(), 16u);
+    ASSERT_EQ(failures.told.size(), 1u);
+    EXPECT_EQ(failures.told[0].first, at("host.log"));
+    EXPECT_EQ(failures.told[0].second, "cannot be written: File too large");
+
+    // Writable again, nothing more is told; a file that cannot be made is.
+    EXPECT_TRUE(file.write("after\n"));
+    vtl::NewFile missing;
+    EXPECT_EQ(missing.create(at("missing/game.txt")), vtl::NewFile::Failed);
+    ASSERT_EQ(failures.told.size(), 2u);
+    EXPECT_EQ(failures.told[1], std::make_pair(at("missing/game.txt"), std::string("cannot be made: No such file or directory")));
+}
+
+TEST_F(NewFileTest, ANameTakenIsNoFailure) {
+    ToldFailures failures;
+    vtl::NewFile file;
+    EXPECT_EQ(file.create(at("outside.txt")), vtl::NewFile::NameTaken);
+    EXPECT_TRUE(failures.told.empty());
 }
 
 }  // namespace

@@ -45,6 +45,22 @@ TEST(RasterImageTest, LoadsATiffSheetWithItsAlpha) {
     EXPECT_TRUE(image.isValid());
 }
 
+TEST(RasterImageTest, AHeaderThatCannotBeIsRefusedBeforeTheDecoderSeesIt) {
+    TempFolder dir("raster-lie");
+    // 54 bytes of a BMP header claiming 30000 x -30000 pixels.
+    const std::string bytes = readFile(MAHJONG_SOURCE_DIR "/tests/fixtures/lying_header.bmp");
+    ASSERT_EQ(54u, bytes.size());
+    const std::string path = dir.write("lie.bmp", bytes);
+    RasterImage image;
+    vtl::LogCapture log;
+    EXPECT_FALSE(image.load(path));
+    EXPECT_FALSE(image.loadMemory(bytes.data(), bytes.size()));
+    EXPECT_FALSE(image.isValid());
+    ASSERT_EQ(2u, log.records().size()) << log.text();
+    EXPECT_TRUE(log.contains("Picture " + path + " refused: it claims 30000 x -30000 pixels")) << log.text();
+    EXPECT_TRUE(log.contains("Picture in memory refused: it claims 30000 x -30000 pixels")) << log.text();
+}
+
 class RasterDrawTest : public ::testing::Test {
 protected:
     RasterDrawTest() : canvas_(60, 40) { canvas_.fill(*wxBLUE); }

@@ -14,11 +14,11 @@
 #include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/RightAreaLayout.h"
 #include "windows/helpers/HostBitmaps.h"
+#include "windows/helpers/PanelFace.h"
 #include "windows/helpers/WindowHelpers.h"
 
 namespace {
 
-constexpr int kFaceNameText = 4;
 constexpr long kHistoryStyle = 0xc0240010;  // both scroll bars, no border, wants characters, read-only
 constexpr long kInputStyle = wxBORDER_NONE | wxWANTS_CHARS | wxTE_PROCESS_ENTER;
 const wxColour kHistoryColour(18, 98, 126);
@@ -30,7 +30,7 @@ QXChatPanel::UrlOpener& urlOpener() {
 
 wxFont boldFont(int width, int height) {
     return wxFont(wxSize(width, height), wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
-                  loadString("mahjong", kFaceNameText), wxFONTENCODING_DEFAULT);
+                  panelFaceName(), wxFONTENCODING_DEFAULT);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/RightAreaLayout.h"
 #include "windows/helpers/HostBitmaps.h"
+#include "windows/helpers/PanelFace.h"
 #include "windows/helpers/ViewAttach.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/levels/ZorvLevelTable.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kFaceNameText = 4;
 constexpr int kPlayersOutText = 600;
 constexpr int kRankColumnText = 601;
 constexpr int kNicknameColumnText = 602;
@@ -176,7 +176,7 @@ void QXZorvRankPanel::createRankingControls(int height) {
     searchBox_->SetForegroundColour(wxColour(0, 112, 141));
     searchBox_->SetBackgroundColour(wxColour(65, 153, 177));
     searchBox_->SetFont(wxFont(wxSize(6, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
-                               false, loadString("mahjong", kFaceNameText)));
+                               false, panelFaceName()));
     findButton_ = new wxBitmapButton(this, kFindButtonId, wxBitmapBundle(), wxPoint(132, height - 24),
                                      wxSize(47, 21), wxBU_EXACTFIT);
     rankList_ = new QXRankListCtrl(this, wxID_ANY, wxPoint(2, 28), wxSize(175, std::max(0, height - 73)),

@@ -2,6 +2,7 @@
 
 #include <wx/xrc/xmlres.h>
 
+#include "session/core/LayoutFile.h"
 #include "session/core/ModuleText.h"
 #include "table/art/MahjongResource.h"
 #include "table/layout/TableLayout.h"
@@ -25,11 +26,10 @@ void loadWindowLayouts() {
         vtl::Log(6) << "No resources of mahjong: the window layouts are not loaded";
         return;
     }
-    wxXmlResource* layouts = wxXmlResource::Get();
-    layouts->InitAllHandlers();
+    wxXmlResource::Get()->InitAllHandlers();
     for (const char* file : kWindowLayoutFiles) {
         const std::wstring path = folder->getFilePath(vtl::toUnicode(file));
-        if (!path.empty()) layouts->Load(wxString(path));
+        if (!path.empty()) loadLayoutFile(path);
     }
 }
 

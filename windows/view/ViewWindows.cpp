@@ -3,6 +3,7 @@
 #include <wx/toplevel.h>
 
 #include "model/ClientAction.h"
+#include "vtl/Display.h"
 #include "vtl/Log.h"
 #include "windows/DialogFactory.h"
 #include "windows/frame/QXMahjongFrame.h"
@@ -38,7 +39,7 @@ void GameClientView::showMahjongFrame(bool show) {
         mahjongFrame_->Show(show);
         return;
     }
-    if (!show) return;
+    if (!show || !vtl::windowsAllowed("table window")) return;
     mahjongFrame_ = new QXMahjongFrame(this, nullptr, wxID_ANY, wxGetTranslation("QXMahjongFrame"),
                                        wxPoint(0, 0), wxSize(1024, 738), kMahjongFrameStyle);
     watchDestruction(mahjongFrame_);

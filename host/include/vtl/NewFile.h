@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace vtl {
@@ -7,6 +8,10 @@ namespace vtl {
 // step and only when nothing at all is at its name: an existing file, a
 // symbolic link (even one that leads nowhere), a FIFO or a folder is never
 // opened, followed or truncated. Writes go straight to the file.
+//
+// A file that cannot be made where its folder is (Failed), or whose text
+// cannot be written in whole (a full disk), is told to the write-failure
+// handler once, for the host to know that its records are incomplete.
 class NewFile {
 public:
     NewFile() = default;
@@ -27,9 +32,18 @@ public:
     void close();
 
 private:
+    void tellFailure(const char* what, int error);
+
     int fd_ = -1;
     std::string path_;
+    bool failureTold_ = false;
 };
+
+// Told, from the thread that wrote, the path of a file that failed and why
+// ("cannot be written: No space left on device"). It must not write to a
+// log: the log may be the file that failed. Null: nobody is told.
+using WriteFailureHandler = std::function<void(const std::string& path, const std::string& why)>;
+void setWriteFailureHandler(WriteFailureHandler handler);
 
 // Creates the first free one of DIR/STEM EXT, DIR/STEM_recover EXT,
 // DIR/STEM_recover1 EXT, DIR/STEM_recover2 EXT ... (anything at a name

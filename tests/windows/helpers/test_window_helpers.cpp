@@ -10,6 +10,7 @@
 #include "vtl/Host.h"
 #include "vtl/LobbyRequest.h"
 #include "vtl/Log.h"
+#include "windows/helpers/PanelFace.h"
 #include "windows/helpers/WindowHelpers.h"
 
 namespace {
@@ -41,6 +42,37 @@ TEST_F(WindowHelpersTest, SeatTexts) {
         const wchar_t* text;
     } cases[] = {{0, L"T708"}, {1, L"T709"}, {2, L"T710"}, {3, L"T711"}, {4, L"T711"}, {255, L"T711"}};
     for (const auto& c : cases) EXPECT_EQ(c.text, getSeatText(c.seat)) << int(c.seat);
+}
+
+TEST(PanelFace, OnlyAPlainNameIsAFaceName) {
+    const struct {
+        const wchar_t* text;
+        const wchar_t* face;
+    } cases[] = {
+        {L"Arial", L"Arial"},
+        {L"  Liberation Sans\t", L"Liberation Sans"},
+        {L"\u5B8B\u4F53", L"\u5B8B\u4F53"},
+        {L"<b>Arial</b> & {font: 9px}", L"<b>Arial</b> & {font: 9px}"},  // odd, but plain to a style sheet
+        {L"<span foreground=\"red\">4</span>", L""},
+        {L"Ari\\al", L""},
+        {L"Ari\nal", L""},
+        {L"Ari\u0085al", L""},
+        {L"Ari\u2028al", L""},
+        {L"   ", L""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wxString(c.face), plainFaceName(wxString(c.text))) << wxString(c.text);
+}
+
+TEST(PanelFace, TheStringTablesFaceUnlessItIsMarkup) {
+    WindowsHost host;
+    TempFolder dir("panel-face");
+    host.folders.setFolder("mahjong", dir.path());
+    dir.write("strings.txt", "4\tLiberation Sans\n");
+    EXPECT_EQ("Liberation Sans", panelFaceName());
+    dir.write("strings.txt", "4\t<span foreground=\"red\">4</span> <b>x</b> & \"q\"\n");
+    vtl::LogCapture log;
+    EXPECT_EQ("Arial", panelFaceName());
+    EXPECT_TRUE(log.contains("Text 4 is no plain face name, Arial is taken: <span foreground=\"red\">")) << log.text();
 }
 
 TEST(WindowHelpers, IntToWStringWritesDecimal) {

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/xrc/xmlres.h>
+
+#include "TestFiles.h"
 #include "ViewFixture.h"
+#include "session/core/LayoutFile.h"
 #include "table/art/ResourceWait.h"
 #include "vtl/Host.h"
+#include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
 #include "vtl/Text.h"
+#include "windows/view/ViewStartup.h"
 
 namespace {
 
@@ -73,6 +79,114 @@ TEST(ViewStartup, OnlyTheFirstViewLoadsTheLayoutsAndWaitsForTheLoaders) {
     EXPECT_TRUE(resources.asked.empty());
     EXPECT_EQ(0, sleeps);
     setResourceWaitSleeper(nullptr);
+}
+
+// The module's folder as a real folder on disk: every file asked for is
+// the one of that name there.
+class DiskFolder : public vtl::ModuleResource {
+public:
+    explicit DiskFolder(std::string dir) : dir_(std::move(dir)) {}
+    std::wstring getFilePath(const std::wstring& name) override {
+        return vtl::toUnicode(dir_ + "/" + vtl::toAnsi(name));
+    }
+    std::string getFilePathA(const std::string& name) override { return dir_ + "/" + name; }
+    std::wstring getTextFilePath(const std::wstring&) override { return std::wstring(); }
+    std::wstring getText(int32_t) override { return std::wstring(); }
+
+private:
+    std::string dir_;
+};
+
+class DiskResources : public vtl::ResourceManager {
+public:
+    explicit DiskResources(std::string dir) : dir_(std::move(dir)) {
+        vtl::installHostObject(vtl::kResourceManager, this);
+    }
+    ~DiskResources() override { vtl::installHostObject(vtl::kResourceManager, nullptr); }
+    SafePtr<vtl::ModuleResource> getModuleResource(const std::string& module, int) override {
+        if (module != "mahjong") return SafePtr<vtl::ModuleResource>();
+        return SafePtr<vtl::ModuleResource>(new DiskFolder(dir_));
+    }
+
+private:
+    std::string dir_;
+};
+
+// A layout whose objects nest `depth` deep (the resource element above
+// them), padded with a comment to at least `bytes`.
+std::string nestedLayout(size_t depth, size_t bytes = 0) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource>";
+    for (size_t i = 1; i < depth; ++i) text += "<object class=\"wxPanel\">";
+    for (size_t i = 1; i < depth; ++i) text += "</object>";
+    text += "</resource>\n";
+    const std::string open = "<!--", close = "-->";
+    const size_t frame = text.size() + open.size() + close.size();
+    if (frame < bytes) text += open + std::string(bytes - frame, ' ') + close;
+    return text;
+}
+
+size_t countOf(const std::string& text, const std::string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+TEST(ViewStartup, LayoutsNestedTooDeepNeverReachTheToolkit) {
+    windowstest::WindowsHost host;
+    TempFolder dir("deep-layouts");
+    for (const char* file : kWindowLayoutFiles) dir.write(file, nestedLayout(200000));
+    DiskResources resources(dir.path());
+    setResourceWaitSleeper([](int) {});
+    vtl::LogCapture log;
+    runWindowStartup();
+    setResourceWaitSleeper(nullptr);
+    for (const char* file : kWindowLayoutFiles) {
+        const std::string path = dir.file(file);
+        EXPECT_EQ(1u, countOf(log.text(), "Cannot read the XML file " + path + ": ")) << file << "\n" << log.text();
+        EXPECT_FALSE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << file << " was loaded";
+    }
+}
+
+TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
+    windowstest::WindowsHost host;
+    TempFolder dir("layout-limits");
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* refusal;  // null: taken
+    };
+    const Case cases[] = {
+        {"deepest.xrc", nestedLayout(kMaxLayoutDepth), nullptr},
+        {"deeper.xrc", nestedLayout(kMaxLayoutDepth + 1), "nested deeper than 64 elements"},
+        {"largest.xrc", nestedLayout(3, kMaxLayoutBytes), nullptr},
+        {"larger.xrc", nestedLayout(3, kMaxLayoutBytes + 1), "larger than 1048576 bytes"},
+        {"broken.xrc", "<resource><object>", "not well-formed XML"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.write(c.name, c.text);
+        vtl::LogCapture log;
+        EXPECT_EQ(c.refusal == nullptr, loadLayoutFile(vtl::toUnicode(path))) << c.name;
+        if (c.refusal) {
+            ASSERT_EQ(1u, log.records().size()) << c.name << "\n" << log.text();
+            EXPECT_TRUE(log.contains(path + ": " + c.refusal)) << log.text();
+        }
+        EXPECT_EQ(c.refusal == nullptr, wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << c.name;
+    }
+}
+
+TEST(LayoutFile, APictureItNamesWhoseHeaderCannotBeIsLeftOut) {
+    windowstest::WindowsHost host;
+    TempFolder dir("layout-picture");
+    // 54 bytes of a BMP header claiming 30000 x -30000 pixels.
+    dir.write("lie.bmp", readFile(MAHJONG_SOURCE_DIR "/tests/fixtures/lying_header.bmp"));
+    const std::string path = dir.write(
+        "frame.xrc", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource><object class=\"wxBitmapButton\" "
+                     "name=\"ID_LIE\"><bitmap> lie.bmp </bitmap></object></resource>\n");
+    vtl::LogCapture log;
+    EXPECT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    ASSERT_EQ(1u, log.records().size()) << log.text();
+    EXPECT_TRUE(log.contains("Picture " + dir.file("lie.bmp") + " refused: it claims 30000 x -30000 pixels")) << log.text();
+    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "session/core/LayoutFile.h"
+
+#include <memory>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include "vtl/ImageFile.h"
+#include "vtl/Log.h"
+#include "vtl/Text.h"
+#include "vtl/XmlFile.h"
+
+namespace {
+
+bool namesPicture(const wxString& text) {
+    const wxString name = text.Lower();
+    for (const char* ext : {".bmp", ".png", ".gif", ".ico", ".cur", ".tif", ".tiff", ".jpg", ".jpeg"})
+        if (name.EndsWith(ext)) return true;
+    return false;
+}
+
+// The toolkit reads a layout's pictures itself, trusting their headers: a
+// picture that the module would refuse is taken out of the layout (its
+// element left empty), so the window shows none there.
+void dropUnsoundPictures(wxXmlNode* root, const wxString& folder) {
+    std::vector<wxXmlNode*> pending{root};
+    while (!pending.empty()) {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+            if (child->GetType() == wxXML_ELEMENT_NODE) pending.push_back(child);
+            const bool text = child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE;
+            if (!text || !namesPicture(child->GetContent().Strip(wxString::both))) continue;
+            wxFileName picture(child->GetContent().Strip(wxString::both));
+            picture.MakeAbsolute(folder);
+            if (!vtl::isImageFileSound(picture.GetFullPath().utf8_string())) child->SetContent(wxString());
+        }
+    }
+}
+
+}  // namespace
+
+bool loadLayoutFile(const std::wstring& path) {
+    auto document = std::make_unique<wxXmlDocument>();
+    if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
+    dropUnsoundPictures(document->GetRoot(), wxFileName(wxString(path)).GetPath());
+    // The layout resource owns the document from here on, under the name the
+    // toolkit gives a file it loads itself (its Unload finds it by the path).
+    const wxString name = wxFileSystem::FileNameToURL(wxFileName(wxString(path)));
+    if (wxXmlResource::Get()->LoadDocument(document.release(), name)) return true;
+    VTL_LOG(6) << "The layout " << vtl::escapeForLog(vtl::toAnsi(path)) << " was not taken";
+    return false;
+}
