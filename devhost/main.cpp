@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "Config.h"
 #include "DevHost.h"
@@ -16,6 +17,7 @@
 #include "Options.h"
 #include "Reporter.h"
 #include "Scenario.h"
+#include "ServiceClock.h"
 #include "TableClick.h"
 #include "WindowCloser.h"
 #include "vtl/Clock.h"
@@ -41,6 +43,7 @@ void tellFailure(const Reporter& reporter, const std::string& failure) {
 Options g_options;
 Config g_config;
 Scenario g_scenario;
+std::optional<int64_t> g_serviceStart;  // the configured start of the service's time
 
 // Unloads the module; when its library stays mapped the host is kept (never
 // destroyed), so that the module's exit-time work still finds it.
@@ -55,7 +58,8 @@ void endHost(std::unique_ptr<DevHost>& host, std::unique_ptr<Reporter>& reporter
 // Time stands still but for the scenario's pauses, which advance the manual
 // clock and fire what falls due meanwhile.
 int runHeadless(int argc, char** argv) {
-    vtl::ManualClock clock;
+    const auto clock = g_serviceStart ? std::make_unique<vtl::ManualClock>(*g_serviceStart)
+                                      : std::make_unique<vtl::ManualClock>();
     wxInitializer toolkit(argc, argv);
     if (!toolkit.IsOk()) {
         std::fprintf(stderr, "mahjong-host: cannot start the toolkit\n");
@@ -73,7 +77,7 @@ int runHeadless(int argc, char** argv) {
     std::unique_ptr<ScenarioPlayer> player = host->makePlayer(g_scenario, nullptr);
     ScenarioPlayer::Status status;
     while ((status = player->run()) == ScenarioPlayer::Paused)
-        clock.advance(player->pauseMilliseconds());
+        clock->advance(player->pauseMilliseconds());
     int code = kPassed;
     if (status == ScenarioPlayer::Failed) {
         tellFailure(*reporter, player->failure());
@@ -205,6 +209,9 @@ private:
 };
 
 int runWithWindows(int argc, char** argv) {
+    // Without a configured start the host clock is the machine's.
+    std::unique_ptr<ServiceClock> clock;
+    if (g_serviceStart) clock = std::make_unique<ServiceClock>(*g_serviceStart);
     auto* app = new HostApp;
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv)) {
@@ -242,6 +249,10 @@ int main(int argc, char** argv) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!ok) return kBadSetup;
     for (const auto& [key, value] : g_options.settings) g_config.set(key, value);
+    if (!readServiceTime(g_config, g_serviceStart, error)) {
+        std::fprintf(stderr, "mahjong-host: %s\n", error.c_str());
+        return kBadSetup;
+    }
 
     return g_options.headless ? runHeadless(argc, argv) : runWithWindows(argc, argv);
 }
