@@ -24,7 +24,7 @@ public:
     std::string getSubject() override { return "development host, scripted server"; }
     int32_t getNetLevel() override { return 1; }
     // The host clock: its time starts at the configuration's "ServiceTime"
-    // and advances with the host's own clock (see ServiceClock.h).
+    // and advances with the host clock (see ServiceTime.h).
     int64_t getCurrentTime() override;
 
 private:

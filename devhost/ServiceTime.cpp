@@ -1,6 +1,4 @@
-#include "ServiceClock.h"
-
-#include <chrono>
+#include "ServiceTime.h"
 
 #include "ScenarioWords.h"
 
@@ -21,18 +19,6 @@ bool readServiceTime(const Config& config, std::optional<int64_t>& start, std::s
     }
     start = ms;
     return true;
-}
-
-ServiceClock::ServiceClock(int64_t wallStartMs)
-    : previous_(&vtl::clock()), wallStart_(wallStartMs), ticksAtStart_(ticks()) {
-    vtl::setClock(this);
-}
-
-ServiceClock::~ServiceClock() { vtl::setClock(previous_); }
-
-int64_t ServiceClock::ticks() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace devhost
