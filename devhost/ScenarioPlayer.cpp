@@ -342,7 +342,7 @@ void ScenarioPlayer::type(const Step& step) {
     std::string where, held, why = "no window (headless)";
     const bool typed = context_.type && context_.type(step.control, step.typed, where, held, why);
     context_.reporter.line("type " + step.control + ": " +
-                           (typed ? "typed in " + where + "; it holds " + held : why));
+                           (typed ? "typed in " + where + ", now holding " + held : why));
 }
 
 void ScenarioPlayer::tick(const Step& step) {

@@ -500,7 +500,7 @@ TEST_F(PlayerTest, WindowStepsTellWhatTheControlsDid) {
               ScenarioPlayer::Finished);
     EXPECT_EQ(asked, (std::vector<std::string>{"type ID_COMMAND_TEXTCTRL 500\n", "type ID_HIDDEN x",
                                                "tick ID_BOX 1", "tick ID_SAME 0"}));
-    EXPECT_TRUE(told("type ID_COMMAND_TEXTCTRL: typed in ConsoleFrame \"Console\"; it holds \"500\""))
+    EXPECT_TRUE(told("type ID_COMMAND_TEXTCTRL: typed in ConsoleFrame \"Console\", now holding \"500\""))
         << out;
     EXPECT_TRUE(told("type ID_HIDDEN: the text control is hidden in QXMahjongFrame \"T\"")) << out;
     EXPECT_TRUE(told("tick ID_BOX: ticked in QXTingOptionFrame \"\"")) << out;
