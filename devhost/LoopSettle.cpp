@@ -1,7 +1,6 @@
 #include "LoopSettle.h"
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/toplevel.h>
 
 #include <dlfcn.h>
@@ -12,6 +11,13 @@
 namespace devhost {
 
 namespace {
+
+// Rounds of posted calls and queued events that post more; and the events
+// of the display taken at most in one settle. Each is a bound against a
+// source that never runs dry (the loop's own timers fall due again while it
+// works), not a wait: what is pending is taken at once.
+constexpr int kMostRounds = 100;
+constexpr int kMostDisplayEvents = 1000;
 
 // Waits until the display server has handled every request sent so far, so
 // that its answers (a window mapped, a region exposed) are pending.
@@ -24,22 +30,29 @@ void syncDisplay() {
         if (void* d = display()) sync(d);
 }
 
-}  // namespace
-
-void settleLoop() {
-    wxAppConsole* app = wxAppConsole::GetInstance();
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    for (int round = 0; round < 100; ++round) {
+// The calls posted to the loop and the toolkit's queued events, until
+// neither posts more.
+void runQueued(wxAppConsole* app) {
+    for (int round = 0; round < kMostRounds; ++round) {
         bool busy = vtl::runPending() > 0;
-        syncDisplay();
-        if (loop && !loop->IsYielding()) loop->YieldFor(wxEVT_CATEGORY_ALL);
         if (app && app->HasPendingEvents()) {
             app->ProcessPendingEvents();
             busy = true;
         }
-        for (wxTopLevelWindow* window : shownTopLevelWindows()) window->Update();
         if (!busy) return;
     }
+}
+
+}  // namespace
+
+void settleLoop() {
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    runQueued(app);
+    syncDisplay();
+    for (int taken = 0; app && taken < kMostDisplayEvents && app->Pending(); ++taken) app->Dispatch();
+    // Windows that asked for a repaint get it now.
+    for (wxTopLevelWindow* window : shownTopLevelWindows()) window->Update();
+    runQueued(app);
 }
 
 }  // namespace devhost
