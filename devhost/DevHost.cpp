@@ -1,9 +1,13 @@
 #include "DevHost.h"
 
 #include <filesystem>
+
+#include <wx/window.h>
 #include <system_error>
 
 #include "DocumentOpener.h"
+#include "LoopSettle.h"
+#include "NamedControls.h"
 #include "OpenWindows.h"
 #include "Screenshot.h"
 #include "TableClick.h"
@@ -28,6 +32,23 @@ const int kHostObjectIds[] = {vtl::kServiceManager, vtl::kConnectionManager,
 const char* const kWatchEntry = "mahjong_watch_clients";
 // And the one that tells its views still alive.
 const char* const kLiveViewsEntry = "mahjong_tell_live_views";
+
+// 1 when the window named by class, layout name or title is in that state,
+// 0 when it is not, -1 when none is open; `what` tells it and its state.
+int windowState(const std::string& name, Step::WindowState state, std::string& what) {
+    wxWindow* window = findOpenWindow(name, nullptr);
+    if (!window) return -1;
+    const bool shown = window->IsShownOnScreen(), enabled = window->IsEnabled();
+    what = describeControl(window) + " is " + (shown ? "shown" : "hidden") + " and " +
+           (enabled ? "enabled" : "disabled");
+    switch (state) {
+        case Step::Shown: return shown;
+        case Step::Hidden: return !shown;
+        case Step::Enabled: return enabled;
+        case Step::Disabled: return !enabled;
+    }
+    return 0;
+}
 
 std::string defaultLogDir() {
     std::error_code ec;
@@ -108,10 +129,15 @@ bool DevHost::start(std::string& error) {
 std::unique_ptr<ScenarioPlayer> DevHost::makePlayer(
     const Scenario& scenario, std::function<bool(int, int, std::string&)> click) {
     PlayerContext context{reporter_, connection_, dispatcher_, *user_, sessions_, lobby_, *ui_,
-                          *loader_.module(), std::move(click), {}, {}, windows_, {}, {}};
+                          *loader_.module(), std::move(click), {}, {}, windows_, {}, {},
+                          {}, {}, {}, {}};
     if (windows_) {
         context.screenshot = saveScreenshot;
         context.press = pressButton;
+        context.type = typeText;
+        context.tick = tickBox;
+        context.windowState = windowState;
+        context.settle = settleLoop;
     }
     // The module's entry for the user's scripted actions, when it has one.
     using ActEntry = int (*)(const void*, const char*, char*, size_t);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include "NamedControls.h"
 #include "vtl/Clock.h"
 #include "vtl/ImageFile.h"
 #include "vtl/Log.h"
@@ -60,9 +61,11 @@ void HostGlobalUI::showMessageBox(wxWindow* parent, const std::wstring& text,
                                   const std::wstring& caption, int buttons, int seconds, bool,
                                   vtl::MessageBoxCallback* callback) {
     const int id = nextId_++;
+    // The parent tells where the box stands: over which window, or over none.
     reporter_.line("message box " + std::to_string(id) + " \"" + vtl::toAnsi(caption) + "\": \"" +
                    vtl::toAnsi(text) + "\" (" + (buttons == 3 ? "2 buttons" : "1 button") +
-                   (seconds >= 0 ? ", closes after " + std::to_string(seconds) + " s" : "") + ")");
+                   (seconds >= 0 ? ", closes after " + std::to_string(seconds) + " s" : "") + ") " +
+                   (parent ? "parent " + describeControl(parent) : std::string("no parent")));
     auto box = std::make_unique<Box>();
     box->callback = callback;
     std::weak_ptr<int> alive = alive_;

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "vtl/Text.h"
+#include "vtl/Time.h"
 
 namespace devhost {
 
 std::wstring HostNetInfo::getServerAddress() {
     return vtl::toUnicode(config_.getString("ServerAddress", "127.0.0.1:9000"));
 }
+
+int64_t HostNetInfo::getCurrentTime() { return vtl::Time::now().getSeconds(); }
 
 HostConfigInfo::HostConfigInfo(const Config& config)
     : config_(config), soundOn_(config.getBool("Sound", true)) {}

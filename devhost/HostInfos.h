@@ -23,6 +23,9 @@ public:
     bool isConnected() override { return true; }
     std::string getSubject() override { return "development host, scripted server"; }
     int32_t getNetLevel() override { return 1; }
+    // The host clock: its time starts at the configuration's "ServiceTime"
+    // and advances with the host clock (see ServiceTime.h).
+    int64_t getCurrentTime() override;
 
 private:
     const Config& config_;

@@ -1,5 +1,7 @@
 #include "HostLobbyInfo.h"
 
+#include <algorithm>
+
 namespace devhost {
 
 namespace {
@@ -51,13 +53,66 @@ SafePtr<vtl::TournamentRecord> HostLobbyInfo::tournamentFor(
 }
 
 void HostLobbyInfo::setTournamentStatus(int32_t tourId, int32_t seriesId, uint8_t status) {
-    SafePtr<vtl::TournamentInfoModel> info =
-        tourId > 0 ? getTournamentInfo(tourId) : getSeriesInfo(seriesId, 2);
+    SafePtr<vtl::TournamentInfoModel> info = informationFor(tourId, seriesId);
     SafePtr<vtl::TournamentState> state = info->getState();
     state->setStage(status);
     if (state->getId() < 1) state->setId(tourId > 0 ? tourId : seriesId);
-    state->update(0);
-    info->update(0);
+    tellInformation(*info);
+}
+
+SafePtr<vtl::TournamentInfoModel> HostLobbyInfo::informationFor(int32_t tourId, int32_t seriesId) {
+    return tourId > 0 ? getTournamentInfo(tourId) : getSeriesInfo(seriesId, 2);
+}
+
+void HostLobbyInfo::tellInformation(vtl::TournamentInfoModel& info) {
+    if (SafePtr<vtl::TournamentState> state = info.getState()) state->update(0);
+    info.update(0);
+}
+
+void HostLobbyInfo::setFinalTable(const LobbyData& data) {
+    SafePtr<vtl::FinalTableModel> table = getFinalTable(data.tourId);
+    table->setEntries(data.finalTable);
+    if (data.ready) table->setReady(*data.ready);
+    table->update(0);
+}
+
+void HostLobbyInfo::setRankingRows(const LobbyData& data) {
+    SafePtr<vtl::RankingRowsModel> ranking = getRankingRows(data.tourId, 0, 0);
+    for (size_t i = 0; i < data.rows.size(); ++i) {
+        const int32_t index = data.from + static_cast<int32_t>(i);
+        SafePtr<vtl::RankingRow> row(new vtl::RankingRow);
+        row->setRank(static_cast<int16_t>(index + 1));
+        row->setNickname(data.rows[i].nickname);
+        row->setPoints(data.rows[i].points);
+        row->setEntryId(data.rows[i].entryId);
+        ranking->setRow(index, row);
+    }
+    const int32_t reach = data.from + static_cast<int32_t>(data.rows.size());
+    ranking->setCount(data.count ? *data.count : std::max(ranking->getCount(), reach));
+    ranking->update(0);
+}
+
+void HostLobbyInfo::setSeriesMembers(const LobbyData& data) {
+    SafePtr<vtl::SeriesRankingModel> series = getRanking(data.seriesId);
+    series->setEntries(data.members);
+    series->update(0);
+}
+
+void HostLobbyInfo::setPrizes(const LobbyData& data) {
+    SafePtr<vtl::TournamentRecord> record =
+        tournamentFor(data.tourId, data.seriesId, L"", nullptr);
+    vtl::PrizeList prizes;
+    for (const PrizeData& given : data.prizes) {
+        SafePtr<vtl::PrizeEntry> prize(new vtl::PrizeEntry);
+        prize->setKind(given.kind);
+        prize->setFirstRank(given.firstRank);
+        prize->setLastRank(given.lastRank);
+        prize->setText(given.text);
+        prizes.push_back(prize);
+    }
+    record->setPrizes(prizes);
+    if (data.places) record->setPrizePlaces(*data.places);
+    tellInformation(*informationFor(data.tourId, data.seriesId));
 }
 
 SafePtr<vtl::GameTypeRecord> HostLobbyInfo::getGameType(int32_t gameTypeId) {

@@ -1,11 +1,14 @@
 #pragma once
 // "LobbyInfo": the lobby of the development host. It knows the game types and
-// tournaments that the scenario's sessions name; its lists, rankings and
-// final tables stay empty (no lobby server runs here). Every model is made
-// once per id and kept, as the lobby keeps what it has loaded.
+// tournaments that the scenario's sessions name; its rankings, final tables,
+// tournament states and prize lists hold what the scenario puts in them (no
+// lobby server runs here). Every model is made once per id and kept, as the
+// lobby keeps what it has loaded; a ranking model holds every row the
+// scenario gave, whichever window of rows is asked for.
 #include <map>
 #include <string>
 
+#include "LobbyData.h"
 #include "vtl/LobbyInfo.h"
 
 namespace devhost {
@@ -26,6 +29,24 @@ public:
     // series when tourId is 0 or less), which then has a state, and tells the
     // views of its state record and of the information itself.
     void setTournamentStatus(int32_t tourId, int32_t seriesId, uint8_t status);
+    // The information of the tournament (of the series when tourId is 0 or
+    // less), whose state the caller sets; then tellInformation.
+    SafePtr<vtl::TournamentInfoModel> informationFor(int32_t tourId, int32_t seriesId);
+    // Tells the views of the information's state and of the information.
+    static void tellInformation(vtl::TournamentInfoModel& info);
+
+    // Each replaces what its model holds and tells the model's views, as the
+    // lobby does when it has loaded new data. The final table of data.tourId:
+    // its entries, and its ready flag when given.
+    void setFinalTable(const LobbyData& data);
+    // Rows from data.from on of data.tourId's ranking (their ranks are their
+    // places), and the count when given (else it grows to hold the rows).
+    void setRankingRows(const LobbyData& data);
+    // The members of series data.seriesId.
+    void setSeriesMembers(const LobbyData& data);
+    // The prize list of the tournament (or series) record, and its prize
+    // places when given; the views of its information are told.
+    void setPrizes(const LobbyData& data);
 
     SafePtr<vtl::SystemMessageModel> getSystemMessages() override { return systemMessages_; }
     SafePtr<vtl::GameTypeRecord> getGameType(int32_t gameTypeId) override;

@@ -5,6 +5,7 @@
 
 #include "ScenarioWords.h"
 #include "vtl/GameTypeRecord.h"
+#include "vtl/TournamentInfo.h"
 #include "vtl/TournamentRecord.h"
 
 namespace devhost {
@@ -42,6 +43,7 @@ constexpr int64_t highest() {
 
 using vtl::GameTypeRecord;
 using vtl::TournamentRecord;
+using vtl::TournamentState;
 
 const std::vector<Field<GameTypeRecord>>& gameTypeFields() {
     static const std::vector<Field<GameTypeRecord>> fields = {
@@ -94,6 +96,19 @@ const std::vector<Field<TournamentRecord>>& tournamentFields() {
         NUMBER(TournamentRecord, "size", int16_t, Size),
         NUMBER(TournamentRecord, "places", int32_t, PrizePlaces),
         NUMBER(TournamentRecord, "barscale", int64_t, BarScale),
+    };
+    return fields;
+}
+
+const std::vector<Field<TournamentState>>& tournamentStateFields() {
+    static const std::vector<Field<TournamentState>> fields = {
+        NUMBER(TournamentState, "id", int32_t, Id),
+        NUMBER(TournamentState, "stage", uint8_t, Stage),
+        NUMBER(TournamentState, "remaining", int32_t, RemainingCount),
+        NUMBER(TournamentState, "players", int32_t, PlayerCount),
+        NUMBER(TournamentState, "start", int32_t, StartTime),
+        NUMBER(TournamentState, "amount", int64_t, Amount),
+        NUMBER(TournamentState, "value", int32_t, Value),
     };
     return fields;
 }
@@ -160,6 +175,8 @@ std::string parseRecordSetting(RecordKind kind, const std::string& word, Setting
         case RecordKind::GameType: return parseWith(gameTypeFields(), "game type", word, out);
         case RecordKind::Tournament: return parseWith(tournamentFields(), "tournament", word, out);
         case RecordKind::Account: return parseWith(accountFields(), "account", word, out);
+        case RecordKind::TournamentState:
+            return parseWith(tournamentStateFields(), "tournament state", word, out);
     }
     return "unknown record";
 }
@@ -175,6 +192,10 @@ void applySetting(GameTypeRecord& record, const Setting& setting) {
 
 void applySetting(TournamentRecord& record, const Setting& setting) {
     writeWith(tournamentFields(), record, setting);
+}
+
+void applySetting(TournamentState& state, const Setting& setting) {
+    writeWith(tournamentStateFields(), state, setting);
 }
 
 }  // namespace devhost

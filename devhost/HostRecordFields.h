@@ -1,6 +1,7 @@
 #pragma once
 // The fields of the host's records that a scenario may set: a game type's
-// record, a tournament's record and the user's accounts. The parser checks a
+// record, a tournament's record and its state record, and the user's
+// accounts. The parser checks a
 // setting against these tables; the player applies it with them.
 #include <cstdint>
 #include <string>
@@ -8,11 +9,12 @@
 namespace vtl {
 class GameTypeRecord;
 class TournamentRecord;
+class TournamentState;
 }  // namespace vtl
 
 namespace devhost {
 
-enum class RecordKind { GameType, Tournament, Account };
+enum class RecordKind { GameType, Tournament, Account, TournamentState };
 
 // One "key=value" of a record step, checked against its field's width.
 struct Setting {
@@ -32,5 +34,6 @@ bool isLobbySetting(const Setting& setting);
 // Writes a checked setting into the record (lobby settings excepted).
 void applySetting(vtl::GameTypeRecord& record, const Setting& setting);
 void applySetting(vtl::TournamentRecord& record, const Setting& setting);
+void applySetting(vtl::TournamentState& state, const Setting& setting);
 
 }  // namespace devhost

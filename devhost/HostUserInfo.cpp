@@ -24,6 +24,20 @@ void HostUserInfo::postUpdate(uint32_t flags) {
     vtl::postToLoop([self, flags] { self->update(flags); });
 }
 
+SafePtr<vtl::MyRankEntry> HostUserInfo::getMyRankEntry(int32_t tourId, int32_t) {
+    auto it = rankEntries_.find(tourId);
+    return it == rankEntries_.end() ? SafePtr<vtl::MyRankEntry>() : it->second;
+}
+
+void HostUserInfo::setMyRankEntry(int32_t tourId, const MyRankData& given) {
+    SafePtr<vtl::MyRankEntry> entry(new vtl::MyRankEntry);
+    entry->setRank(given.rank);
+    entry->setPoints(given.points);
+    entry->setEntryId(given.entryId);
+    rankEntries_[tourId] = entry;
+    postUpdate(RankEntryChanged);
+}
+
 void HostUserInfo::syncSessions() {
     reporter_.line("user: session list asked for again");
     postUpdate(SessionsChanged);

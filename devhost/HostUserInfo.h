@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Config.h"
+#include "LobbyData.h"
 #include "Reporter.h"
 #include "vtl/UserInfo.h"
 
@@ -54,7 +55,10 @@ public:
     // The scenario's values of an account; a change is answered like a request.
     void setAccount(int32_t accountId, std::optional<int32_t> state, std::optional<int64_t> balance);
 
-    SafePtr<vtl::MyRankEntry> getMyRankEntry(int32_t, int32_t) override { return nullptr; }
+    // The user's entry in the tournament's ranking, as the scenario gave it
+    // (null before); a new entry reaches the views as RankEntryChanged.
+    SafePtr<vtl::MyRankEntry> getMyRankEntry(int32_t tourId, int32_t flag) override;
+    void setMyRankEntry(int32_t tourId, const MyRankData& entry);
 
 private:
     // Updates reach the views from the event loop, never inside the caller.
@@ -72,6 +76,7 @@ private:
     void answerAccount(int32_t accountId, const std::string& why);
     bool loggedIn_ = true;
     std::map<int32_t, Account> accounts_;
+    std::map<int32_t, SafePtr<vtl::MyRankEntry>> rankEntries_;  // by TourID
 };
 
 }  // namespace devhost

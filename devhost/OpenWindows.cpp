@@ -36,13 +36,19 @@ wxWindow* tableWindowIn(const wxWindow* window) {
 
 }  // namespace
 
+bool isGoing(const wxWindow* window) {
+    const wxAppConsole* app = wxAppConsole::GetInstance();
+    for (const wxWindow* w = window; w; w = w->IsTopLevel() ? nullptr : w->GetParent())
+        if (w->IsBeingDeleted() || (app && app->IsScheduledForDestruction(const_cast<wxWindow*>(w))))
+            return true;
+    return false;
+}
+
 std::vector<wxTopLevelWindow*> openTopLevelWindows() {
     std::vector<wxTopLevelWindow*> open;
     for (wxWindow* window : wxTopLevelWindows) {
         auto* top = dynamic_cast<wxTopLevelWindow*>(window);
-        const bool going =
-            top && (top->IsBeingDeleted() || (wxAppConsole::GetInstance() && wxAppConsole::GetInstance()->IsScheduledForDestruction(top)));
-        if (top && !going) open.push_back(top);
+        if (top && !isGoing(top)) open.push_back(top);
     }
     return open;
 }

@@ -11,6 +11,9 @@ class wxWindow;
 
 namespace devhost {
 
+// The window, or its top-level window, is on its way to destruction.
+bool isGoing(const wxWindow* window);
+
 // Every top-level window not on its way to destruction, oldest first.
 std::vector<wxTopLevelWindow*> openTopLevelWindows();
 // Those of them shown on the screen.

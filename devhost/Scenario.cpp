@@ -1,6 +1,7 @@
 #include "Scenario.h"
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -37,30 +38,104 @@ bool isName(const std::string& word) {
     return true;
 }
 
+// The file an include names: relative to the including file's folder.
+std::string includedPath(const std::string& including, const std::string& named) {
+    const std::filesystem::path path(named);
+    if (path.is_absolute()) return path.lexically_normal().string();
+    return (std::filesystem::path(including).parent_path() / path).lexically_normal().string();
+}
+
+// One name for a file however it is reached, to find a cycle.
+std::string fileIdentity(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
+}
+
+// The fields of NAME:NUMBER:...: a field may be a quoted text holding ':'.
+// False for a malformed quote.
+bool colonFields(const std::string& word, std::vector<std::string>& fields) {
+    fields.assign(1, std::string());
+    bool quoted = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (quoted && c == '\\' && i + 1 < word.size()) {
+            fields.back() += c;
+            fields.back() += word[++i];
+            continue;
+        }
+        if (c == '"') quoted = !quoted;
+        if (c == ':' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return !quoted;
+}
+
 class Parser {
 public:
-    explicit Parser(const std::string& file) : file_(file) {}
+    explicit Parser(const ScenarioReader& reader) : reader_(reader) {}
 
-    void parseLine(const std::string& raw, int line, std::vector<Step>& steps) {
-        std::string text = trim(stripComment(raw));
-        if (text.empty()) return;
-        Step step;
-        step.line = line;
-        step.text = text;
-        std::string keyword = text.substr(0, text.find_first_of(" \t"));
-        std::string rest = trim(text.substr(keyword.size()));
-        restColumn_ = raw.find(rest.empty() ? keyword : rest, raw.find(keyword) + keyword.size());
-        std::string error = parseStep(keyword, rest, step);
-        if (!error.empty()) {
-            errors_.push_back(file_ + ":" + std::to_string(line) + ": " + error);
-            return;
+    // The lines of `text`, read from `file`, and those of the files it
+    // includes, in order.
+    void parseFile(const std::string& text, const std::string& file, std::vector<Step>& steps) {
+        const std::string outer = file_;
+        file_ = file;
+        reading_.push_back(fileIdentity(file));
+        std::istringstream lines(text);
+        std::string raw;
+        for (int line = 1; std::getline(lines, raw); ++line) {
+            if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+            parseLine(raw, line, steps);
         }
-        steps.push_back(std::move(step));
+        reading_.pop_back();
+        file_ = outer;
     }
 
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    void parseLine(const std::string& raw, int line, std::vector<Step>& steps) {
+        std::string text = trim(stripComment(raw));
+        if (text.empty()) return;
+        Step step;
+        step.source = file_;
+        step.line = line;
+        step.text = text;
+        std::string keyword = text.substr(0, text.find_first_of(" \t"));
+        std::string rest = trim(text.substr(keyword.size()));
+        restColumn_ = raw.find(rest.empty() ? keyword : rest, raw.find(keyword) + keyword.size());
+        std::string error = keyword == "include" ? include(rest, steps) : parseStep(keyword, rest, step);
+        if (!error.empty()) {
+            errors_.push_back(file_ + ":" + std::to_string(line) + ": " + error);
+            return;
+        }
+        if (keyword != "include") steps.push_back(std::move(step));
+    }
+
+    // include FILE: its lines take the place of this one; the sessions it
+    // defines are known below.
+    std::string include(const std::string& rest, std::vector<Step>& steps) {
+        std::vector<std::string> words;
+        std::string why;
+        if (!splitWords(rest, words, why)) return why;
+        std::wstring named;
+        if (words.size() != 1 || !parseText(words[0], named) || named.empty())
+            return "include needs one file name (a bare word or a quoted text)";
+        const std::string path = includedPath(file_, vtl::toAnsi(named));
+        const std::string identity = fileIdentity(path);
+        for (const std::string& reading : reading_)
+            if (reading == identity) return "including " + path + " here makes a cycle: it is being read already";
+        if (static_cast<int>(reading_.size()) > kDeepestInclude)
+            return "including " + path + " nests the files more than " +
+                   std::to_string(kDeepestInclude) + " deep";
+        std::string text;
+        if (!reader_ || !reader_(path, text)) return "cannot read the included file " + path;
+        parseFile(text, path, steps);
+        return "";
+    }
+
     // The reason the step is malformed, or "" when it is not.
     std::string parseStep(const std::string& keyword, const std::string& rest, Step& step) {
         static const std::map<std::string, Step::Kind> messageSteps = {
@@ -89,10 +164,18 @@ private:
         if (keyword == "answer") return parseAnswer(words, step);
         if (keyword == "screenshot") return parseScreenshot(words, step);
         if (keyword == "movie") return parseMovie(words, step);
+        if (keyword == "type") return parseType(words, step);
+        if (keyword == "tick") return parseTick(words, step);
+        if (keyword == "finaltable") return parseFinalTable(words, step);
+        if (keyword == "ranking") return parseRanking(words, step);
+        if (keyword == "series") return parseSeries(words, step);
+        if (keyword == "tourstate") return parseTourState(words, step);
+        if (keyword == "prizes") return parsePrizes(words, step);
         return "unknown step '" + keyword +
                "' (expected server, expect, forbid, never, pause, session, sessions, lobby, "
-               "click, press, act, check, state, gametype, tournament, account, answer, screenshot "
-               "or movie)";
+               "click, press, type, tick, act, check, state, gametype, tournament, account, "
+               "finaltable, ranking, series, tourstate, prizes, answer, screenshot, movie or "
+               "include)";
     }
 
     // [@SERVER] MESSAGE; only server messages take no destination.
@@ -134,8 +217,9 @@ private:
         s.name = words[0];
         auto known = defined_.find(s.name);
         if (known != defined_.end())
-            return "session '" + s.name + "' is already defined at line " +
-                   std::to_string(known->second);
+            return "session '" + s.name + "' is already defined at " +
+                   (known->second.file == file_ ? "line " : known->second.file + ":") +
+                   std::to_string(known->second.line);
         std::map<std::string, bool> given;
         for (size_t i = 1; i < words.size(); ++i) {
             size_t eq = words[i].find('=');
@@ -147,7 +231,7 @@ private:
             if (!problem.empty()) return problem;
         }
         if (!given["kind"]) return "session '" + s.name + "' needs kind=<0..3>";
-        defined_[s.name] = step.line;
+        defined_[s.name] = {file_, step.line};
         return "";
     }
 
@@ -223,8 +307,10 @@ private:
     std::string parseCheck(const std::vector<std::string>& words, Step& step) {
         step.kind = Step::Check;
         const std::string usage =
-            "check needs result CODE, state SESSION CODE or closed SESSION REASON [TEXT]";
+            "check needs result CODE, state SESSION CODE, closed SESSION REASON [TEXT] or "
+            "window NAME shown|hidden|enabled|disabled";
         if (words.empty()) return usage;
+        if (words[0] == "window") return parseCheckWindow(words, step);
         if (words[0] == "result") {
             step.check = Step::CheckResult;
             if (words.size() != 2 || !parseInt32(words[1], step.code) || step.code < -1 ||
@@ -263,16 +349,10 @@ private:
     std::string parseTournament(const std::vector<std::string>& words, Step& step) {
         step.kind = Step::Tournament;
         std::vector<std::string> rest;
-        for (const auto& word : words) {
-            const bool tour = word.rfind("to=", 0) == 0, series = word.rfind("se=", 0) == 0;
-            if (!tour && !series) {
-                rest.push_back(word);
-                continue;
-            }
-            int32_t& id = tour ? step.tourId : step.seriesId;
-            if (id != 0 || !parseInt32(word.substr(3), id) || id < 1)
-                return "bad value for '" + word.substr(0, 2) + "': '" + word.substr(3) + "'";
-        }
+        std::string problem = takeTournamentIds(words, step.lobbyData, rest);
+        if (!problem.empty()) return problem;
+        step.tourId = step.lobbyData.tourId;
+        step.seriesId = step.lobbyData.seriesId;
         if (step.tourId < 1 && step.seriesId < 1)
             return "tournament needs to=<TourID> or se=<SeriesID> (above 0) and key=value settings";
         return parseSettings(RecordKind::Tournament, rest, 0, step);
@@ -326,6 +406,238 @@ private:
         return "";
     }
 
+    // check window NAME shown|hidden|enabled|disabled
+    std::string parseCheckWindow(const std::vector<std::string>& words, Step& step) {
+        step.check = Step::CheckWindow;
+        static const std::map<std::string, Step::WindowState> states = {
+            {"shown", Step::Shown}, {"hidden", Step::Hidden},
+            {"enabled", Step::Enabled}, {"disabled", Step::Disabled}};
+        std::wstring name;
+        auto state = words.size() == 3 ? states.find(words[2]) : states.end();
+        if (state == states.end() || !parseText(words[1], name) || name.empty())
+            return "check window needs a window (a class, a layout name or a title, a bare word "
+                   "or a quoted text) and shown, hidden, enabled or disabled";
+        step.control = vtl::toAnsi(name);
+        step.windowState = state->second;
+        return "";
+    }
+
+    // type NAME TEXT: the keys the user types into a text control.
+    std::string parseType(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Type;
+        if (words.size() != 2 || !isName(words[0]) || !parseText(words[1], step.typed) ||
+            step.typed.empty())
+            return "type needs a text control's name, as its layout names it, and one text that "
+                   "is not empty (a bare word or a quoted text; \\n in it is Enter)";
+        step.control = words[0];
+        return "";
+    }
+
+    // tick NAME 0|1: the user clicks a check box into that state.
+    std::string parseTick(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Tick;
+        if (words.size() != 2 || !isName(words[0]) || (words[1] != "0" && words[1] != "1"))
+            return "tick needs a check box's name, as its layout names it, and 0 (clear) or 1 "
+                   "(ticked)";
+        step.control = words[0];
+        step.code = words[1] == "1";
+        return "";
+    }
+
+    // finaltable to=ID [ready=0|1] [NAME:CHIPS...]: the entries replace the list.
+    std::string parseFinalTable(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::FinalTable;
+        LobbyData& data = step.lobbyData;
+        const std::string usage =
+            "finaltable needs to=<TourID> (above 0), then ready=0|1 and the entries NAME:CHIPS "
+            "(a name, a bare word or a quoted text, and its chips), as many as the table holds";
+        for (const std::string& word : words) {
+            if (word.rfind("to=", 0) == 0) {
+                if (data.tourId != 0 || !parseInt32(word.substr(3), data.tourId) || data.tourId < 1)
+                    return badValue(word);
+            } else if (word.rfind("ready=", 0) == 0) {
+                if (data.ready || (word != "ready=0" && word != "ready=1")) return badValue(word);
+                data.ready = word == "ready=1";
+            } else {
+                std::vector<std::string> fields;
+                vtl::FinalTableEntry entry;
+                if (!colonFields(word, fields) || fields.size() != 2 ||
+                    !parseText(fields[0], entry.name) || !parseNumber(fields[1], entry.chips))
+                    return "'" + word + "' is no final-table entry NAME:CHIPS";
+                data.finalTable.push_back(entry);
+            }
+        }
+        return data.tourId < 1 ? usage : "";
+    }
+
+    // ranking to=ID [count=N] [from=INDEX] [me=RANK:POINTS:ENTRY] [NICKNAME:POINTS[:ENTRY]...]
+    std::string parseRanking(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Ranking;
+        LobbyData& data = step.lobbyData;
+        std::map<std::string, bool> given;
+        for (const std::string& word : words) {
+            const std::string key = word.substr(0, word.find('='));
+            const bool setting = word.find('=') != std::string::npos &&
+                                 (key == "to" || key == "count" || key == "from" || key == "me");
+            if (!setting) {
+                std::string problem = parseRankingRow(word, data);
+                if (!problem.empty()) return problem;
+                continue;
+            }
+            if (given[key]) return "'" + key + "' given twice";
+            given[key] = true;
+            const std::string value = word.substr(key.size() + 1);
+            int32_t number = 0;
+            if (key == "me") {
+                if (!parseMyRank(value, data)) return "bad value for 'me': '" + value +
+                                                      "' (expected RANK:POINTS:ENTRY)";
+            } else if (!parseInt32(value, number) || number < (key == "to" ? 1 : 0)) {
+                return badValue(word);
+            } else if (key == "to") {
+                data.tourId = number;
+            } else if (key == "count") {
+                data.count = number;
+            } else {
+                data.from = number;
+            }
+        }
+        if (data.tourId < 1)
+            return "ranking needs to=<TourID> (above 0), then count=N, from=INDEX, "
+                   "me=RANK:POINTS:ENTRY and the rows NICKNAME:POINTS[:ENTRY] from that index on";
+        if (int64_t(data.from) + int64_t(data.rows.size()) > kHighestRank)
+            return "ranking rows go up to rank " + std::to_string(kHighestRank) + " (index " +
+                   std::to_string(kHighestRank - 1) + ")";
+        // A row without its entry id takes its rank.
+        for (size_t i = 0; i < data.rows.size(); ++i)
+            if (data.rows[i].entryId == 0) data.rows[i].entryId = static_cast<uint16_t>(data.from + i + 1);
+        return "";
+    }
+
+    static std::string parseRankingRow(const std::string& word, LobbyData& data) {
+        std::vector<std::string> fields;
+        RankingRowData row;
+        int64_t entry = 0;
+        const bool ok = colonFields(word, fields) && (fields.size() == 2 || fields.size() == 3) &&
+                        parseText(fields[0], row.nickname) && parseNumber(fields[1], row.points) &&
+                        (fields.size() == 2 || (parseNumber(fields[2], entry) && entry >= 1 &&
+                                                entry <= 0xFFFE));
+        if (!ok)
+            return "'" + word + "' is no ranking row NICKNAME:POINTS[:ENTRY] (entry 1 to 65534)";
+        row.entryId = static_cast<uint16_t>(entry);
+        data.rows.push_back(row);
+        return "";
+    }
+
+    static bool parseMyRank(const std::string& value, LobbyData& data) {
+        std::vector<std::string> fields;
+        int64_t rank = 0, entry = 0;
+        MyRankData me;
+        if (!colonFields(value, fields) || fields.size() != 3 || !parseNumber(fields[0], rank) ||
+            rank < -1 || rank > kHighestRank || !parseNumber(fields[1], me.points) ||
+            !parseNumber(fields[2], entry) || entry < 0 || entry > 0xFFFF)
+            return false;
+        me.rank = static_cast<int16_t>(rank);
+        me.entryId = static_cast<uint16_t>(entry);
+        data.me = me;
+        return true;
+    }
+
+    // series se=ID [NICKNAME:LEVEL...]: the members replace the list.
+    std::string parseSeries(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Series;
+        LobbyData& data = step.lobbyData;
+        for (const std::string& word : words) {
+            if (word.rfind("se=", 0) == 0) {
+                if (data.seriesId != 0 || !parseInt32(word.substr(3), data.seriesId) ||
+                    data.seriesId < 1)
+                    return badValue(word);
+                continue;
+            }
+            std::vector<std::string> fields;
+            vtl::SeriesRankingEntry member;
+            int64_t level = 0;
+            if (!colonFields(word, fields) || fields.size() != 2 ||
+                !parseText(fields[0], member.nickname) || !parseNumber(fields[1], level) ||
+                level < std::numeric_limits<int16_t>::min() || level > std::numeric_limits<int16_t>::max())
+                return "'" + word + "' is no series member NICKNAME:LEVEL";
+            member.level = static_cast<int16_t>(level);
+            data.members.push_back(member);
+        }
+        if (data.seriesId < 1)
+            return "series needs se=<SeriesID> (above 0) and the members NICKNAME:LEVEL";
+        return "";
+    }
+
+    // tourstate to=ID|se=ID key=value...: the tournament's state record.
+    std::string parseTourState(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::TourState;
+        std::vector<std::string> rest;
+        std::string problem = takeTournamentIds(words, step.lobbyData, rest);
+        if (!problem.empty()) return problem;
+        if (step.lobbyData.tourId < 1 && step.lobbyData.seriesId < 1)
+            return "tourstate needs to=<TourID> or se=<SeriesID> (above 0) and key=value settings";
+        return parseSettings(RecordKind::TournamentState, rest, 0, step);
+    }
+
+    // prizes to=ID|se=ID [places=N] [KIND:FIRST:LAST[:TEXT]...]: the prizes
+    // replace the list.
+    std::string parsePrizes(const std::vector<std::string>& words, Step& step) {
+        step.kind = Step::Prizes;
+        LobbyData& data = step.lobbyData;
+        std::vector<std::string> rest;
+        std::string problem = takeTournamentIds(words, data, rest);
+        if (!problem.empty()) return problem;
+        for (const std::string& word : rest) {
+            if (word.rfind("places=", 0) == 0) {
+                int32_t places = 0;
+                if (data.places || !parseInt32(word.substr(7), places) || places < 0)
+                    return badValue(word);
+                data.places = places;
+                continue;
+            }
+            std::vector<std::string> fields;
+            PrizeData prize;
+            int64_t first = 0, last = 0;
+            const bool ok = colonFields(word, fields) && (fields.size() == 3 || fields.size() == 4) &&
+                            parseInt32(fields[0], prize.kind) && parseNumber(fields[1], first) &&
+                            parseNumber(fields[2], last) && first >= 1 && last >= first &&
+                            last <= kHighestRank &&
+                            (fields.size() == 3 || parseText(fields[3], prize.text));
+            if (!ok)
+                return "'" + word + "' is no prize KIND:FIRST:LAST[:TEXT] (places 1 to " +
+                       std::to_string(kHighestRank) + ", the first not after the last)";
+            prize.firstRank = static_cast<int16_t>(first);
+            prize.lastRank = static_cast<int16_t>(last);
+            data.prizes.push_back(prize);
+        }
+        if (data.tourId < 1 && data.seriesId < 1)
+            return "prizes needs to=<TourID> or se=<SeriesID> (above 0), then places=N and the "
+                   "prizes KIND:FIRST:LAST[:TEXT]";
+        return "";
+    }
+
+    // Takes to=ID and se=ID (each once, above 0) into `data`; the other
+    // words go to `rest`.
+    static std::string takeTournamentIds(const std::vector<std::string>& words, LobbyData& data,
+                                         std::vector<std::string>& rest) {
+        for (const auto& word : words) {
+            const bool tour = word.rfind("to=", 0) == 0, series = word.rfind("se=", 0) == 0;
+            if (!tour && !series) {
+                rest.push_back(word);
+                continue;
+            }
+            int32_t& id = tour ? data.tourId : data.seriesId;
+            if (id != 0 || !parseInt32(word.substr(3), id) || id < 1) return badValue(word);
+        }
+        return "";
+    }
+
+    // "bad value for 'key': 'value'"
+    static std::string badValue(const std::string& word) {
+        const size_t eq = word.find('=');
+        return "bad value for '" + word.substr(0, eq) + "': '" + word.substr(eq + 1) + "'";
+    }
+
     std::string parseSettings(RecordKind kind, const std::vector<std::string>& words,
                               size_t first, Step& step) {
         if (first >= words.size()) return "no key=value settings given";
@@ -361,24 +673,34 @@ private:
         return why.substr(0, at + marker.size()) + std::to_string(column + restColumn_);
     }
 
-    std::string file_;
+    struct Definition {
+        std::string file;
+        int line;
+    };
+    const ScenarioReader& reader_;
+    std::string file_;                 // the file being read
+    std::vector<std::string> reading_;  // it and the files that include it
     size_t restColumn_ = 0;  // where the step's arguments start in the raw line
-    std::map<std::string, int> defined_;  // session name -> line of its definition
+    std::map<std::string, Definition> defined_;  // session name -> its definition
     std::vector<std::string> errors_;
 };
 
 }  // namespace
 
+bool readScenarioFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream read;
+    read << in.rdbuf();
+    text = read.str();
+    return !in.bad();
+}
+
 bool parseScenario(const std::string& text, const std::string& file, Scenario& out,
-                   std::vector<std::string>& errors) {
-    Parser parser(file);
+                   std::vector<std::string>& errors, const ScenarioReader& reader) {
+    Parser parser(reader);
     std::vector<Step> steps;
-    std::istringstream lines(text);
-    std::string raw;
-    for (int line = 1; std::getline(lines, raw); ++line) {
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        parser.parseLine(raw, line, steps);
-    }
+    parser.parseFile(text, file, steps);
     errors = parser.errors();
     out = Scenario();
     if (!errors.empty()) return false;
@@ -388,19 +710,17 @@ bool parseScenario(const std::string& text, const std::string& file, Scenario& o
 }
 
 bool loadScenario(const std::string& path, Scenario& out, std::vector<std::string>& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!readScenarioFile(path, text)) {
         out = Scenario();
         errors = {path + ": cannot read the scenario file"};
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScenario(text.str(), path, out, errors);
+    return parseScenario(text, path, out, errors);
 }
 
 std::string stepLocation(const Scenario& scenario, const Step& step) {
-    return scenario.file + ":" + std::to_string(step.line);
+    return (step.source.empty() ? scenario.file : step.source) + ":" + std::to_string(step.line);
 }
 
 }  // namespace devhost

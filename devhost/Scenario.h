@@ -2,11 +2,13 @@
 // A scenario: the server's side of a session, one step a line. The whole
 // file is parsed before anything runs.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "HostRecordFields.h"
+#include "LobbyData.h"
 #include "vtl/Message.h"
 
 namespace devhost {
@@ -33,12 +35,16 @@ constexpr int64_t kLongestPauseMs = 24LL * 60 * 60 * 1000;  // one day
 struct Step {
     enum Kind {
         Server, Expect, Forbid, Never, Pause, Session, Sessions, Lobby, Click, Press, Act,
-        Check, State, GameType, Tournament, Account, Answer, Screenshot, Movie
+        Check, State, GameType, Tournament, Account, Answer, Screenshot, Movie, Type, Tick,
+        FinalTable, Ranking, Series, TourState, Prizes
     };
-    enum CheckKind { CheckResult, CheckState, CheckClosed };
+    enum CheckKind { CheckResult, CheckState, CheckClosed, CheckWindow };
+    // Check window: what is asked of the window.
+    enum WindowState { Shown, Hidden, Enabled, Disabled };
     static constexpr int32_t kLeaveToTimeout = -1;  // Answer: the box's time-out answers
 
     Kind kind = Server;
+    std::string source;  // the scenario file the line is in (an included file names itself)
     int line = 0;
     std::string text;  // the line without its comment, for reports
 
@@ -68,6 +74,12 @@ struct Step {
     std::wstring movie;                 // Movie: the movie's file name ("action.swf"),
     std::wstring function;              //   the function it calls
     std::vector<std::wstring> arguments;  //   and the call's arguments
+    std::string control;                // Type, Tick: the control's name; Check window:
+                                        //   a class, a layout name or a title
+    std::wstring typed;                 // Type: the keys, '\n' for Enter
+    WindowState windowState = Shown;    // Check window
+    LobbyData lobbyData;                // FinalTable, Ranking, Series, Prizes; TourState
+                                        //   (its ids; the fields are in `settings`)
 };
 
 struct Scenario {
@@ -75,15 +87,26 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-// Parses `text` read from `file`. On failure `errors` holds one
-// "file:line: reason" per malformed line and `out` is left empty.
+// Reads a file an `include` step names into `text`; false when it cannot.
+using ScenarioReader = std::function<bool(const std::string& path, std::string& text)>;
+// Reads the file from the disk.
+bool readScenarioFile(const std::string& path, std::string& text);
+
+// An include names its file relative to the including file's folder; files
+// include each other at most this deep.
+constexpr int kDeepestInclude = 16;
+
+// Parses `text` read from `file`; `include` steps read their files with
+// `reader`. On failure `errors` holds one "file:line: reason" per malformed
+// line (of whichever file holds it) and `out` is left empty.
 bool parseScenario(const std::string& text, const std::string& file, Scenario& out,
-                   std::vector<std::string>& errors);
+                   std::vector<std::string>& errors,
+                   const ScenarioReader& reader = readScenarioFile);
 
 // Reads and parses a scenario file; a missing file is one error naming it.
 bool loadScenario(const std::string& path, Scenario& out, std::vector<std::string>& errors);
 
-// "file:line"
+// "file:line", of the file that holds the step
 std::string stepLocation(const Scenario& scenario, const Step& step);
 
 }  // namespace devhost

@@ -52,7 +52,10 @@ ScenarioPlayer::Status ScenarioPlayer::run() {
             return Paused;
         }
         bool ok = runStep(step);
-        vtl::runPending();
+        if (context_.settle)
+            context_.settle();
+        else
+            vtl::runPending();
         if (moduleStarted_ && context_.watch) context_.watch();
         if (!ok || !checkNeverRules()) return Failed;
     }
@@ -84,6 +87,13 @@ bool ScenarioPlayer::runStep(const Step& step) {
         case Step::Answer: answer(step); return true;
         case Step::Screenshot: return screenshot(step);
         case Step::Movie: return movie(step);
+        case Step::Type: type(step); return true;
+        case Step::Tick: tick(step); return true;
+        case Step::FinalTable:
+        case Step::Ranking:
+        case Step::Series:
+        case Step::Prizes: setLobbyData(step); return true;
+        case Step::TourState: setTourState(step); return true;
         case Step::Pause: return true;
     }
     return true;
@@ -148,6 +158,7 @@ bool ScenarioPlayer::checkNeverRules() {
 }
 
 bool ScenarioPlayer::check(const Step& step) {
+    if (step.check == Step::CheckWindow) return checkWindow(step);
     if (step.check == Step::CheckResult) {
         if (!lastResult_) return fail(step, "no server message was delivered before this check");
         if (*lastResult_ != step.code)
@@ -323,6 +334,87 @@ bool ScenarioPlayer::movie(const Step& step) {
                             : handler ? "not handled by the module"
                                       : "no handler is installed"));
     return true;
+}
+
+// As a press: a control that cannot be reached is told, and what the
+// scenario expects next tells whether it mattered.
+void ScenarioPlayer::type(const Step& step) {
+    std::string where, held, why = "no window (headless)";
+    const bool typed = context_.type && context_.type(step.control, step.typed, where, held, why);
+    context_.reporter.line("type " + step.control + ": " +
+                           (typed ? "typed in " + where + ", now holding " + held : why));
+}
+
+void ScenarioPlayer::tick(const Step& step) {
+    std::string where, why = "no window (headless)";
+    bool clicked = false;
+    const bool reached = context_.tick && context_.tick(step.control, step.code != 0, where, clicked, why);
+    const std::string state = step.code ? "ticked" : "clear";
+    context_.reporter.line("tick " + step.control + ": " +
+                           (!reached  ? why
+                            : clicked ? state + " in " + where
+                                      : "already " + state + " in " + where));
+}
+
+// Headless there are no windows to look at: told, as a click is.
+bool ScenarioPlayer::checkWindow(const Step& step) {
+    static const char* const names[] = {"shown", "hidden", "enabled", "disabled"};
+    const std::string wanted = names[step.windowState];
+    if (!context_.windowState) {
+        context_.reporter.line("check window " + step.control + ": no window (headless)");
+        return true;
+    }
+    std::string what;
+    const int holds = context_.windowState(step.control, step.windowState, what);
+    if (holds < 0) return fail(step, "no open window is, or holds, a window " + step.control);
+    if (holds == 0) return fail(step, "the window " + what + ", not " + wanted);
+    context_.reporter.line("check passed: " + what);
+    return true;
+}
+
+void ScenarioPlayer::setLobbyData(const Step& step) {
+    const LobbyData& data = step.lobbyData;
+    const std::string tour = "tournament " + std::to_string(data.tourId);
+    switch (step.kind) {
+        case Step::FinalTable:
+            context_.lobby.setFinalTable(data);
+            context_.reporter.line("final table of " + tour + ": " +
+                                   std::to_string(data.finalTable.size()) + " entries" +
+                                   (data.ready ? *data.ready ? ", ready" : ", not ready" : ""));
+            return;
+        case Step::Ranking:
+            context_.lobby.setRankingRows(data);
+            context_.reporter.line(
+                "ranking of " + tour + ": " + std::to_string(data.rows.size()) + " rows from index " +
+                std::to_string(data.from) + ", " +
+                std::to_string(context_.lobby.getRankingRows(data.tourId, 0, 0)->getCount()) +
+                " in all" + (data.me ? ", the user's entry at rank " + std::to_string(data.me->rank) : ""));
+            if (data.me) context_.user.setMyRankEntry(data.tourId, *data.me);
+            return;
+        case Step::Series:
+            context_.lobby.setSeriesMembers(data);
+            context_.reporter.line("series " + std::to_string(data.seriesId) + ": " +
+                                   std::to_string(data.members.size()) + " members");
+            return;
+        case Step::Prizes:
+            context_.lobby.setPrizes(data);
+            context_.reporter.line("prizes of to=" + std::to_string(data.tourId) + " se=" +
+                                   std::to_string(data.seriesId) + ": " +
+                                   std::to_string(data.prizes.size()) + " prizes" +
+                                   (data.places ? ", " + std::to_string(*data.places) + " places" : ""));
+            return;
+        default: return;
+    }
+}
+
+void ScenarioPlayer::setTourState(const Step& step) {
+    const LobbyData& data = step.lobbyData;
+    SafePtr<vtl::TournamentInfoModel> info = context_.lobby.informationFor(data.tourId, data.seriesId);
+    SafePtr<vtl::TournamentState> state = info->getState();
+    for (const auto& setting : step.settings) applySetting(*state, setting);
+    context_.reporter.line("tournament state to=" + std::to_string(data.tourId) + " se=" +
+                           std::to_string(data.seriesId) + " set");
+    HostLobbyInfo::tellInformation(*info);
 }
 
 void ScenarioPlayer::finish() {

@@ -47,6 +47,25 @@ struct PlayerContext {
     // Presses the named button of a shown window; false with the reason when
     // there is none to press. Empty without windows. `where` tells the window.
     std::function<bool(const std::string& name, std::string& where, std::string& why)> press;
+    // Types into the named text control of a shown window (`held`: what it
+    // holds then), ticks the named check box (`clicked`: false when it was in
+    // that state already); false with the reason when the control cannot be
+    // reached. Empty without windows.
+    std::function<bool(const std::string& name, const std::wstring& keys, std::string& where,
+                       std::string& held, std::string& why)>
+        type;
+    std::function<bool(const std::string& name, bool ticked, std::string& where, bool& clicked,
+                       std::string& why)>
+        tick;
+    // Whether the window named by class, layout name or title is in that
+    // state: 1 yes, 0 no, -1 no such window is open; `what` describes the
+    // window or its state. Empty without windows.
+    std::function<int(const std::string& name, Step::WindowState state, std::string& what)>
+        windowState;
+    // Runs what the step left to the event loop before the next step: the
+    // calls posted to the loop and, with windows, the toolkit's own pending
+    // work. Empty: the posted calls only.
+    std::function<void()> settle;
 };
 
 class ScenarioPlayer {
@@ -88,6 +107,11 @@ private:
     void answer(const Step& step);
     bool screenshot(const Step& step);
     bool movie(const Step& step);
+    void type(const Step& step);
+    void tick(const Step& step);
+    bool checkWindow(const Step& step);
+    void setLobbyData(const Step& step);
+    void setTourState(const Step& step);
     bool fail(const Step& step, const std::string& reason);
     void finish();
 

@@ -95,7 +95,8 @@ bool parseText(const std::string& value, std::wstring& out) {
         if (c == '\\') {
             if (i + 2 >= value.size()) return false;
             c = value[++i];
-            if (c != '"' && c != '\\') return false;
+            if (c == 'n') c = '\n';
+            else if (c != '"' && c != '\\') return false;
         }
         inner += c;
     }

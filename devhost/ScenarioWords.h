@@ -18,6 +18,7 @@ bool parseNumber(const std::string& word, int64_t& out);
 bool parseInt32(const std::string& word, int32_t& out);
 
 // A bare word or a quoted text, as wide text; false for a malformed quote.
+// A quoted text knows the escapes \", \\ and \n (a line break).
 bool parseText(const std::string& value, std::wstring& out);
 
 // A path whose file name ends in ".png" (any case) after at least one other

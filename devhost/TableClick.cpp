@@ -4,6 +4,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+#include "NamedControls.h"
 #include "OpenWindows.h"
 
 namespace devhost {
@@ -36,34 +37,12 @@ bool clickTable(int x, int y, std::string& why) {
 }
 
 bool pressButton(const std::string& name, std::string& where, std::string& why) {
-    const wxString wanted = wxString::FromUTF8(name);
-    const std::vector<wxTopLevelWindow*> shown = shownTopLevelWindows();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        wxWindow* found = wxWindow::FindWindowByName(wanted, *it);
-        if (!found || found->GetParent() == nullptr) continue;  // the window itself is no button
-        auto* button = dynamic_cast<wxAnyButton*>(found);
-        if (!button) {
-            why = "the window " + name + " is no button";
-            return false;
-        }
-        // What the update handlers decide: shown, enabled.
-        (*it)->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        where = describeWindow(*it);
-        if (!button->IsShownOnScreen()) {
-            why = "the button is hidden in " + where;
-            return false;
-        }
-        if (!button->IsEnabled()) {
-            why = "the button is disabled in " + where;
-            return false;
-        }
-        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-        event.SetEventObject(button);
-        button->HandleWindowEvent(event);
-        return true;
-    }
-    why = shown.empty() ? "no window is shown" : "no shown window has a button named " + name;
-    return false;
+    auto* button = reachControl<wxAnyButton>(name, "button", where, why);
+    if (!button) return false;
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->HandleWindowEvent(event);
+    return true;
 }
 
 }  // namespace devhost

@@ -7,16 +7,21 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "Config.h"
 #include "DevHost.h"
+#include "LoopSettle.h"
 #include "HostLog.h"
 #include "Options.h"
 #include "Reporter.h"
 #include "Scenario.h"
+#include "ServiceTime.h"
 #include "TableClick.h"
 #include "WindowCloser.h"
 #include "vtl/Clock.h"
@@ -43,6 +48,7 @@ void tellFailure(const Reporter& reporter, const std::string& failure) {
 Options g_options;
 Config g_config;
 Scenario g_scenario;
+std::optional<int64_t> g_serviceStart;  // the configured start of the service's time
 
 // Unloads the module; when its library stays mapped the host is kept (never
 // destroyed), so that the module's exit-time work still finds it. A run
@@ -62,7 +68,8 @@ int endHost(std::unique_ptr<DevHost>& host, std::unique_ptr<Reporter>& reporter,
 // Time stands still but for the scenario's pauses, which advance the manual
 // clock and fire what falls due meanwhile.
 int runHeadless(int argc, char** argv) {
-    vtl::ManualClock clock;
+    const auto clock = g_serviceStart ? std::make_unique<vtl::ManualClock>(*g_serviceStart)
+                                      : std::make_unique<vtl::ManualClock>();
     wxInitializer toolkit(argc, argv);
     if (!toolkit.IsOk()) {
         std::fprintf(stderr, "mahjong-host: cannot start the toolkit\n");
@@ -79,7 +86,7 @@ int runHeadless(int argc, char** argv) {
     std::unique_ptr<ScenarioPlayer> player = host->makePlayer(g_scenario, nullptr);
     ScenarioPlayer::Status status;
     while ((status = player->run()) == ScenarioPlayer::Paused)
-        clock.advance(player->pauseMilliseconds());
+        clock->advance(player->pauseMilliseconds());
     int code = kPassed;
     if (status == ScenarioPlayer::Failed) {
         tellFailure(*reporter, player->failure());
@@ -94,14 +101,24 @@ int runHeadless(int argc, char** argv) {
     return endHost(host, reporter, code);
 }
 
-// With windows: the toolkit's loop runs on real time; a pump fires the host's
-// timers and the calls posted to the loop, pauses wait on a toolkit timer.
-// When the scenario is over (or has failed) the host closes the windows still
-// open, within a bound, and ends: nothing waits for a user who may not be
-// there (under Xvfb there is none).
+// Real milliseconds, for pacing a pause.
+int64_t realMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// With windows: the toolkit's loop runs on real time, the host clock as
+// headless: it stands still but for the scenario's pauses, each of which
+// moves it on by exactly its length, paced by real time (so that the windows
+// animate as a user would see them), firing what falls due on the way. A
+// slow or loaded machine takes longer over a pause, never longer in the
+// module's time. Before each step what the last one left to the loop is done
+// (LoopSettle.h). When the scenario is over (or has failed) the host closes
+// the windows still open, within a bound, and ends: nothing waits for a user
+// who may not be there (under Xvfb there is none).
 class HostApp : public wxApp {
 public:
-    HostApp() = default;
+    explicit HostApp(vtl::ManualClock& clock) : clock_(clock) {}
 
     bool OnInit() override {
         routeToolkitLog();
@@ -121,7 +138,6 @@ public:
         vtl::setLoopWakeup([this] { CallAfter([] { vtl::runPending(); }); });
         pump_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { pump(); });
         pump_.Start(10);
-        pause_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { resume(); });
         closeBound_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
             closer_->destroyRest();
             ExitMainLoop();
@@ -132,7 +148,6 @@ public:
 
     int OnExit() override {
         pump_.Stop();
-        pause_.Stop();
         closeBound_.Stop();
         // The windows destroyed at the end go before the module that made them.
         DeletePendingObjects();
@@ -146,30 +161,36 @@ public:
 
 private:
     void pump() {
-        vtl::fireDueTimers();
+        if (playing_) return;  // a step letting the toolkit's loop run comes here too
+        if (pausing_) {
+            pace();
+            return;
+        }
         vtl::runPending();
         // Windows that open while the others close are asked too.
         if (closing_ && closer_->closeOpen()) ExitMainLoop();
     }
 
-    // A pause ends once the host clock has passed it and what fell due
-    // meanwhile has fired, whatever the toolkit timer's own precision.
-    void resume() {
-        const int64_t remaining = pauseEnd_ - vtl::clock().ticks();
-        if (remaining > 0) {
-            pause_.StartOnce(static_cast<int>(remaining));
-            return;
-        }
-        vtl::fireDueTimers();
-        vtl::runPending();
+    // The host clock follows real time from the pause's start to its end.
+    void pace() {
+        const int64_t target = std::min(pauseEnd_, pausedAt_ + (realMilliseconds() - realStart_));
+        clock_.advance(target - clock_.ticks());
+        if (target < pauseEnd_) return;
+        pausing_ = false;
         play();
     }
 
     void play() {
-        switch (player_->run()) {
+        playing_ = true;
+        settleLoop();  // what the pause left
+        const ScenarioPlayer::Status status = player_->run();
+        playing_ = false;
+        switch (status) {
             case ScenarioPlayer::Paused:
-                pauseEnd_ = vtl::clock().ticks() + player_->pauseMilliseconds();
-                resume();
+                pausing_ = true;
+                pausedAt_ = clock_.ticks();
+                pauseEnd_ = pausedAt_ + player_->pauseMilliseconds();
+                realStart_ = realMilliseconds();
                 return;
             case ScenarioPlayer::Failed:
                 tellFailure(*reporter_, player_->failure());
@@ -203,14 +224,20 @@ private:
     std::unique_ptr<DevHost> host_;
     std::unique_ptr<ScenarioPlayer> player_;
     std::unique_ptr<WindowCloser> closer_;
-    wxTimer pump_, pause_, closeBound_;
-    int64_t pauseEnd_ = 0;
+    vtl::ManualClock& clock_;
+    wxTimer pump_, closeBound_;
+    bool playing_ = false;   // a step runs
+    bool pausing_ = false;   // a pause runs, from pausedAt_ to pauseEnd_ on the host
+    int64_t pausedAt_ = 0, pauseEnd_ = 0;  // clock, from realStart_ in real time
+    int64_t realStart_ = 0;
     bool closing_ = false;
     int exitCode_ = kPassed;
 };
 
 int runWithWindows(int argc, char** argv) {
-    auto* app = new HostApp;
+    // Without a configured start the host clock starts at the machine's time.
+    vtl::ManualClock clock(g_serviceStart ? *g_serviceStart : vtl::clock().wallMilliseconds());
+    auto* app = new HostApp(clock);
     wxApp::SetInstance(app);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "mahjong-host: cannot open the display (try --headless)\n");
@@ -251,6 +278,10 @@ int main(int argc, char** argv) {
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!ok) return kBadSetup;
     for (const auto& [key, value] : g_options.settings) g_config.set(key, value);
+    if (!readServiceTime(g_config, g_serviceStart, error)) {
+        std::fprintf(stderr, "mahjong-host: %s\n", error.c_str());
+        return kBadSetup;
+    }
 
     return g_options.headless ? runHeadless(argc, argv) : runWithWindows(argc, argv);
 }

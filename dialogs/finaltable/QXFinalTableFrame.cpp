@@ -33,7 +33,8 @@ QXFinalTableFrame::QXFinalTableFrame(wxWindow* parent, wxWindowID id, const wxSt
     // it was created with.
     background_ = loadHostBitmap("finaltablebk.png");
     const bool shapedByPicture = background_ && background_->IsOk() && background_->ConvertToImage().IsOk();
-    Create(parent, id, title, position, size, shapedByPicture ? kShapedStyle : style);
+    Create(parent, id, title, position, size, shapedByPicture ? kShapedStyle : style,
+           "ID_FINALTABLE_FRAME");  // made in code: a name for the development host
     panel_ = new QXFinalTablePanel(this, QXFinalTablePanel::kId, wxPoint(0, 0), kPanelSize, kPanelStyle);
     Centre(wxBOTH);
     if (shapedByPicture) {

@@ -37,9 +37,11 @@ QXFinalTablePanel::QXFinalTablePanel(wxWindow* parent, wxWindowID id, const wxPo
                                      const wxSize& size, long style) {
     setBackground(kNotReadyPicture);
     Create(parent, id, position, size, style);
-    makeButton(kMinimiseId, wxPoint(490, 13), wxSize(12, 11), "FinalMin.png");
-    makeButton(kCloseId, wxPoint(508, 13), wxSize(12, 11), "FinalClose.png");
-    makeButton(kLargeCloseId, wxPoint(225, 217), wxSize(88, 26), "mahjonglargeclose.png");
+    // Made in code, each has a name of its own, for the development host.
+    makeButton(kMinimiseId, wxPoint(490, 13), wxSize(12, 11), "FinalMin.png", "ID_FINALTABLE_MIN");
+    makeButton(kCloseId, wxPoint(508, 13), wxSize(12, 11), "FinalClose.png", "ID_FINALTABLE_CLOSE");
+    makeButton(kLargeCloseId, wxPoint(225, 217), wxSize(88, 26), "mahjonglargeclose.png",
+               "ID_FINALTABLE_LARGECLOSE");
     if (const wxBitmap* live = loadHostBitmap("Lobby2LifeLive.bmp", 0, "lobby")) liveBar_ = *live;
     if (const wxBitmap* dead = loadHostBitmap("Lobby2LifeDead.bmp", 0, "lobby")) deadBar_ = *dead;
     Bind(wxEVT_PAINT, &QXFinalTablePanel::OnPaint, this);
@@ -57,8 +59,9 @@ QXFinalTablePanel::~QXFinalTablePanel() {
 }
 
 wxBitmapButton* QXFinalTablePanel::makeButton(int id, const wxPoint& position, const wxSize& size,
-                                              const char* strip) {
-    auto* button = new wxBitmapButton(this, id, wxBitmapBundle(), position, size, wxBU_EXACTFIT);
+                                              const char* strip, const char* name) {
+    auto* button = new wxBitmapButton(this, id, wxBitmapBundle(), position, size, wxBU_EXACTFIT,
+                                      wxDefaultValidator, name);
     setButtonBitmaps(loadHostBitmap(strip), button, 4);
     return button;
 }

@@ -71,7 +71,8 @@ private:
     void buildLabels(int seats);
     void setLabel(size_t index, const SeatLabel& label, size_t layoutLabels);
     int64_t barScale() const;
-    wxBitmapButton* makeButton(int id, const wxPoint& position, const wxSize& size, const char* strip);
+    wxBitmapButton* makeButton(int id, const wxPoint& position, const wxSize& size, const char* strip,
+                               const char* name);
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);

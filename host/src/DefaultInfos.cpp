@@ -8,6 +8,7 @@
 #include "vtl/Log.h"
 #include "vtl/NetInfo.h"
 #include "vtl/StartupInfo.h"
+#include "vtl/Time.h"
 #include "vtl/UserInfo.h"
 
 namespace vtl {
@@ -20,6 +21,8 @@ public:
     bool isConnected() override { return false; }
     std::string getSubject() override { return std::string(); }
     int32_t getNetLevel() override { return 0; }
+    // No service to ask: the host clock.
+    int64_t getCurrentTime() override { return Time::now().getSeconds(); }
 };
 
 class DefaultConfigInfo : public ConfigInfo {

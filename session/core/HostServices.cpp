@@ -7,6 +7,7 @@
 #include "vtl/LobbyInfo.h"
 #include "vtl/Log.h"
 #include "vtl/ModuleRegistry.h"
+#include "vtl/NetInfo.h"
 #include "vtl/ServiceManager.h"
 #include "vtl/StartupInfo.h"
 #include "vtl/UserInfo.h"
@@ -25,6 +26,7 @@ vtl::UserInfo* hostUserInfo() { return info<vtl::UserInfo>("UserInfo", 0); }
 vtl::LobbyInfo* hostLobbyInfo() { return info<vtl::LobbyInfo>("LobbyInfo", 1); }
 vtl::ConfigInfo* hostConfigInfo() { return info<vtl::ConfigInfo>("ConfigInfo", 1); }
 vtl::StartupInfo* hostStartupInfo() { return info<vtl::StartupInfo>("StartupInfo", 1); }
+vtl::NetInfo* hostNetInfo() { return info<vtl::NetInfo>("NetInfo", 1); }
 
 vtl::FileService* hostFileService() {
     auto* services = vtl::invokeAs<vtl::ServiceManager>(vtl::kServiceManager);

@@ -8,6 +8,7 @@ class ConfigInfo;
 class FileService;
 class LobbyInfo;
 class ModuleRegistry;
+class NetInfo;
 class StartupInfo;
 class UserInfo;
 }  // namespace vtl
@@ -18,6 +19,7 @@ vtl::UserInfo* hostUserInfo();
 vtl::LobbyInfo* hostLobbyInfo();
 vtl::ConfigInfo* hostConfigInfo();
 vtl::StartupInfo* hostStartupInfo();
+vtl::NetInfo* hostNetInfo();
 vtl::FileService* hostFileService();
 vtl::ModuleRegistry* hostModuleRegistry();
 

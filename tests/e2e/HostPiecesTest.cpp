@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "Config.h"
 #include "DocumentOpener.h"
 #include "HostGlobalUI.h"
+#include "HostInfos.h"
 #include "HostLobbyInfo.h"
 #include "HostResources.h"
 #include "Options.h"
 #include "ScenarioWords.h"
 #include "Screenshot.h"
 #include "ScriptedConnection.h"
+#include "ServiceTime.h"
 #include "SessionBook.h"
 #include "RecordedAnswer.h"
 #include "vtl/Clock.h"
@@ -102,6 +105,43 @@ TEST(Configuration, ReadsValuesAndRefusesAMalformedFileWhole) {
     EXPECT_FALSE(config.loadFile(bad, errors));
     EXPECT_EQ(errors, std::vector<std::string>{bad + ":2: KEY=VALUE expected"});
     EXPECT_FALSE(config.has("Sound"));
+}
+
+TEST(ServiceTime, IsReadFromTheConfigurationOrRefused) {
+    struct Case {
+        const char* value;  // null: not configured
+        std::optional<int64_t> start;
+        bool ok;
+    };
+    for (const Case& c : {Case{nullptr, std::nullopt, true}, Case{"1767258000000", 1767258000000LL, true},
+                          Case{" 0 ", 0LL, true}, Case{"253402300799999", devhost::kLatestServiceTime, true},
+                          Case{"253402300800000", std::nullopt, false}, Case{"-1", std::nullopt, false},
+                          Case{"noon", std::nullopt, false}, Case{"", std::nullopt, false}}) {
+        devhost::Config config;
+        if (c.value) config.set("ServiceTime", c.value);
+        std::optional<int64_t> start = 5;
+        std::string error;
+        EXPECT_EQ(devhost::readServiceTime(config, start, error), c.ok) << (c.value ? c.value : "none");
+        EXPECT_EQ(start, c.start) << (c.value ? c.value : "none");
+        if (!c.ok) {
+            EXPECT_EQ(error.rfind(std::string("configuration ServiceTime=") + devhost::trim(c.value) +
+                                      ": the service's time at the start needs milliseconds",
+                                  0),
+                      0u)
+                << error;
+        }
+    }
+}
+
+// The service's time is the host clock's: it starts at the configured
+// start and moves with the clock.
+TEST(ServiceTime, TheNetworkInformationAnswersTheHostClocksSeconds) {
+    vtl::ManualClock clock(1767258000000LL);  // 2026-01-01 09:00 UTC
+    devhost::Config config;
+    devhost::HostNetInfo net(config);
+    EXPECT_EQ(net.getCurrentTime(), 1767258000);
+    clock.advance(61999);
+    EXPECT_EQ(net.getCurrentTime(), 1767258061);
 }
 
 TEST(StringTable, ReadsIdsAndTextsAndTellsBadLines) {

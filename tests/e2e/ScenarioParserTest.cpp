@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <ostream>
+#include <string>
 
 #include "HostRecordFields.h"
 #include "Scenario.h"
 #include "vtl/GameTypeRecord.h"
+#include "vtl/TournamentInfo.h"
 #include "vtl/TournamentRecord.h"
 
 namespace {
@@ -15,7 +20,7 @@ using devhost::Step;
 
 struct Malformed {
     const char* text;    // the scenario; the bad line is the last one
-    const char* report;  // the whole error expected
+    std::string report;  // the whole error expected
 };
 
 // Test names show the reason, in characters CTest names take.
@@ -31,6 +36,30 @@ const char* const kPauseReason =
     "s.scn:1: pause needs one number of milliseconds (0 to 86400000, one day)";
 const char* const kPressReason =
     "s.scn:1: press needs one button name, as its layout names it (e.g. ID_MJ_TITLE_EXIT)";
+
+const char* const kCheckReason =
+    "s.scn:1: check needs result CODE, state SESSION CODE, closed SESSION REASON [TEXT] or "
+    "window NAME shown|hidden|enabled|disabled";
+const char* const kCheckReasonLine2 =
+    "s.scn:2: check needs result CODE, state SESSION CODE, closed SESSION REASON [TEXT] or "
+    "window NAME shown|hidden|enabled|disabled";
+const char* const kCheckWindowReason =
+    "s.scn:1: check window needs a window (a class, a layout name or a title, a bare word or a "
+    "quoted text) and shown, hidden, enabled or disabled";
+const char* const kTypeReason =
+    "s.scn:1: type needs a text control's name, as its layout names it, and one text that is not "
+    "empty (a bare word or a quoted text; \\n in it is Enter)";
+const char* const kTickReason =
+    "s.scn:1: tick needs a check box's name, as its layout names it, and 0 (clear) or 1 (ticked)";
+const char* const kFinalTableReason =
+    "s.scn:1: finaltable needs to=<TourID> (above 0), then ready=0|1 and the entries NAME:CHIPS "
+    "(a name, a bare word or a quoted text, and its chips), as many as the table holds";
+const char* const kRankingReason =
+    "s.scn:1: ranking needs to=<TourID> (above 0), then count=N, from=INDEX, "
+    "me=RANK:POINTS:ENTRY and the rows NICKNAME:POINTS[:ENTRY] from that index on";
+const char* const kRowReason = " is no ranking row NICKNAME:POINTS[:ENTRY] (entry 1 to 65534)";
+const char* const kPrizeReason =
+    " is no prize KIND:FIRST:LAST[:TEXT] (places 1 to 32767, the first not after the last)";
 
 const char* const kScreenshotReason =
     "s.scn:1: screenshot needs one file name ending in .png (a bare word or a quoted text)";
@@ -53,8 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MalformedStep,
     ::testing::Values(
         Malformed{"bogus 1", "s.scn:1: unknown step 'bogus' (expected server, expect, forbid, "
-                             "never, pause, session, sessions, lobby, click, press, act, check, state, "
-                             "gametype, tournament, account, answer, screenshot or movie)"},
+                             "never, pause, session, sessions, lobby, click, press, type, tick, act, "
+                             "check, state, gametype, tournament, account, finaltable, ranking, "
+                             "series, tourstate, prizes, answer, screenshot, movie or include)"},
         Malformed{"# head\n\nserver", "s.scn:3: server needs a message (type and fields)"},
         Malformed{"expect 0x70000", "s.scn:1: malformed message: message type out of range"},
         Malformed{"server 0x36 0:u8=300",
@@ -102,17 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"forbid @\"a b\" 0x10 q=1",
                   "s.scn:1: malformed message: unknown routing id 'q' at column 23"},
         Malformed{"server @a 0x10", "s.scn:1: malformed message: message type expected at column 8"},
-        Malformed{"check", "s.scn:1: check needs result CODE, state SESSION CODE or closed "
-                           "SESSION REASON [TEXT]"},
+        Malformed{"check", kCheckReason},
         Malformed{"check result 5", "s.scn:1: check result needs one result code (-1 to 4)"},
         Malformed{"check result", "s.scn:1: check result needs one result code (-1 to 4)"},
         Malformed{"check state t 4", "s.scn:1: session 't' is not defined above"},
-        Malformed{"session t kind=0\ncheck state t x",
-                  "s.scn:2: check needs result CODE, state SESSION CODE or closed SESSION "
-                  "REASON [TEXT]"},
-        Malformed{"session t kind=0\ncheck state t 4 \"x\"",
-                  "s.scn:2: check needs result CODE, state SESSION CODE or closed SESSION "
-                  "REASON [TEXT]"},
+        Malformed{"session t kind=0\ncheck state t x", kCheckReasonLine2},
+        Malformed{"session t kind=0\ncheck state t 4 \"x\"", kCheckReasonLine2},
         Malformed{"session t kind=0\ncheck closed t 2 text",
                   "s.scn:2: the close text must be a quoted text"},
         Malformed{"state t 4", "s.scn:1: session 't' is not defined above"},
@@ -156,7 +181,69 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"movie action.swf \"\"", "s.scn:1: movie needs a movie file name and a "
                                              "function name, neither empty"},
         Malformed{"movie action.swf press \"a\\q\"", "s.scn:1: malformed argument \"a\\q\""},
-        Malformed{"movie action.swf press \"open", "s.scn:1: unterminated text in '\"open'"}));
+        Malformed{"movie action.swf press \"open", "s.scn:1: unterminated text in '\"open'"},
+        Malformed{"check window", kCheckWindowReason},
+        Malformed{"check window QXFinalTableFrame", kCheckWindowReason},
+        Malformed{"check window QXFinalTableFrame visible", kCheckWindowReason},
+        Malformed{"check window \"\" shown", kCheckWindowReason},
+        Malformed{"check window \"Table 3 shown", "s.scn:1: unterminated text in '\"Table 3 shown'"},
+        Malformed{"check window a b shown", kCheckWindowReason},
+        Malformed{"type", kTypeReason},
+        Malformed{"type ID_COMMAND_TEXTCTRL", kTypeReason},
+        Malformed{"type ID_COMMAND_TEXTCTRL d 1B1", kTypeReason},
+        Malformed{"type ID_COMMAND_TEXTCTRL \"\"", kTypeReason},
+        Malformed{"type \"ID X\" go", kTypeReason},
+        Malformed{"type ID_COMMAND_TEXTCTRL \"a\\tb\"", kTypeReason},
+        Malformed{"tick ID_TINGOPTION_AUTOGANG", kTickReason},
+        Malformed{"tick ID_TINGOPTION_AUTOGANG 2", kTickReason},
+        Malformed{"tick ID_TINGOPTION_AUTOGANG yes", kTickReason},
+        Malformed{"tick 9box 1", kTickReason},
+        Malformed{"finaltable ready=1 Ann:5", kFinalTableReason},
+        Malformed{"finaltable to=0 Ann:5", "s.scn:1: bad value for 'to': '0'"},
+        Malformed{"finaltable to=8 to=9", "s.scn:1: bad value for 'to': '9'"},
+        Malformed{"finaltable to=8 ready=2", "s.scn:1: bad value for 'ready': '2'"},
+        Malformed{"finaltable to=8 ready=1 ready=0", "s.scn:1: bad value for 'ready': '0'"},
+        Malformed{"finaltable to=8 Ann", "s.scn:1: 'Ann' is no final-table entry NAME:CHIPS"},
+        Malformed{"finaltable to=8 Ann:lots", "s.scn:1: 'Ann:lots' is no final-table entry NAME:CHIPS"},
+        Malformed{"finaltable to=8 Ann:1:2", "s.scn:1: 'Ann:1:2' is no final-table entry NAME:CHIPS"},
+        Malformed{"finaltable to=8 \"A:5", "s.scn:1: unterminated text in '\"A:5'"},
+        Malformed{"ranking count=20", kRankingReason},
+        Malformed{"ranking to=8 count=-1", "s.scn:1: bad value for 'count': '-1'"},
+        Malformed{"ranking to=8 from=x", "s.scn:1: bad value for 'from': 'x'"},
+        Malformed{"ranking to=8 count=2 count=3", "s.scn:1: 'count' given twice"},
+        Malformed{"ranking to=8 me=5:100", "s.scn:1: bad value for 'me': '5:100' (expected "
+                                           "RANK:POINTS:ENTRY)"},
+        Malformed{"ranking to=8 me=40000:1:1", "s.scn:1: bad value for 'me': '40000:1:1' "
+                                               "(expected RANK:POINTS:ENTRY)"},
+        Malformed{"ranking to=8 Ann", (std::string("s.scn:1: 'Ann'") + kRowReason)},
+        Malformed{"ranking to=8 Ann:5:0", (std::string("s.scn:1: 'Ann:5:0'") + kRowReason)},
+        Malformed{"ranking to=8 Ann:5:65535", (std::string("s.scn:1: 'Ann:5:65535'") + kRowReason)},
+        Malformed{"ranking to=8 from=32767 Ann:5",
+                  "s.scn:1: ranking rows go up to rank 32767 (index 32766)"},
+        Malformed{"series Ann:3", "s.scn:1: series needs se=<SeriesID> (above 0) and the members "
+                                  "NICKNAME:LEVEL"},
+        Malformed{"series se=2 Ann:40000", "s.scn:1: 'Ann:40000' is no series member NICKNAME:LEVEL"},
+        Malformed{"series se=2 se=3", "s.scn:1: bad value for 'se': '3'"},
+        Malformed{"tourstate stage=30", "s.scn:1: tourstate needs to=<TourID> or se=<SeriesID> "
+                                        "(above 0) and key=value settings"},
+        Malformed{"tourstate to=8", "s.scn:1: no key=value settings given"},
+        Malformed{"tourstate to=8 stage=256", "s.scn:1: bad value for 'stage': '256'"},
+        Malformed{"tourstate to=8 stage=30 stage=31", "s.scn:1: 'stage' given twice"},
+        Malformed{"tourstate to=8 size=8",
+                  "s.scn:1: unknown tournament state value 'size' (expected id, stage, "
+                  "remaining, players, start, amount or value)"},
+        Malformed{"prizes places=3", "s.scn:1: prizes needs to=<TourID> or se=<SeriesID> (above 0), "
+                                     "then places=N and the prizes KIND:FIRST:LAST[:TEXT]"},
+        Malformed{"prizes to=8 places=-1", "s.scn:1: bad value for 'places': '-1'"},
+        Malformed{"prizes to=8 6:1", (std::string("s.scn:1: '6:1'") + kPrizeReason)},
+        Malformed{"prizes to=8 6:3:2", (std::string("s.scn:1: '6:3:2'") + kPrizeReason)},
+        Malformed{"prizes to=8 6:0:2", (std::string("s.scn:1: '6:0:2'") + kPrizeReason)},
+        Malformed{"prizes to=8 6:1:2:cup:x", (std::string("s.scn:1: '6:1:2:cup:x'") + kPrizeReason)},
+        Malformed{"include", "s.scn:1: include needs one file name (a bare word or a quoted text)"},
+        Malformed{"include a.scn b.scn",
+                  "s.scn:1: include needs one file name (a bare word or a quoted text)"},
+        Malformed{"include \"\"", "s.scn:1: include needs one file name (a bare word or a quoted text)"},
+        Malformed{"include missing.scn", "s.scn:1: cannot read the included file missing.scn"}));
 
 ::testing::AssertionResult parses(const char* text, const char* file, Scenario& s) {
     std::vector<std::string> errors;
@@ -341,6 +428,187 @@ TEST(ScenarioParser, ReadsScreenshotsAndMovieCalls) {
     // A path names the movie by its file name, as its container keeps it.
     EXPECT_EQ(s.steps[3].movie, L"result.swf");
     EXPECT_TRUE(s.steps[3].arguments.empty());
+}
+
+TEST(ScenarioParser, ReadsTheWindowStepsAndTheLobbyData) {
+    const char* text =
+        "type ID_COMMAND_TEXTCTRL \"d 1B1\\n\"\n"
+        "type ID_SEARCH ann\n"
+        "tick ID_TINGOPTION_AUTOGANG 1\n"
+        "tick ID_TINGOPTION_ZIMOONLY 0\n"
+        "check window \"Table 3\" shown\n"
+        "check window ID_ZORVRANK_FINAL disabled\n"
+        "finaltable to=88 ready=1 Ann:1500 \"Li: Wei\":0 \"\":-5\n"
+        "ranking to=88 count=200 from=20 me=120:35:7 Ann:900 Bo:0:44\n"
+        "series se=3 Ann:2 \"Bo Li\":-1\n"
+        "tourstate to=88 stage=30 players=120 remaining=45 id=5\n"
+        "prizes se=3 places=3 6:1:1:\"Gold cup\" 2:2:3\n"
+        "finaltable to=9\n";
+    Scenario s;
+    ASSERT_TRUE(parses(text, "w.scn", s));
+    ASSERT_EQ(s.steps.size(), 12u);
+    EXPECT_EQ(s.steps[0].kind, Step::Type);
+    EXPECT_EQ(s.steps[0].control, "ID_COMMAND_TEXTCTRL");
+    EXPECT_EQ(s.steps[0].typed, L"d 1B1\n");
+    EXPECT_EQ(s.steps[1].typed, L"ann");
+    EXPECT_EQ(s.steps[2].kind, Step::Tick);
+    EXPECT_EQ(s.steps[2].control, "ID_TINGOPTION_AUTOGANG");
+    EXPECT_EQ(s.steps[2].code, 1);
+    EXPECT_EQ(s.steps[3].code, 0);
+
+    EXPECT_EQ(s.steps[4].kind, Step::Check);
+    EXPECT_EQ(s.steps[4].check, Step::CheckWindow);
+    EXPECT_EQ(s.steps[4].control, "Table 3");
+    EXPECT_EQ(s.steps[4].windowState, Step::Shown);
+    EXPECT_EQ(s.steps[5].control, "ID_ZORVRANK_FINAL");
+    EXPECT_EQ(s.steps[5].windowState, Step::Disabled);
+
+    const devhost::LobbyData& table = s.steps[6].lobbyData;
+    EXPECT_EQ(s.steps[6].kind, Step::FinalTable);
+    EXPECT_EQ(table.tourId, 88);
+    EXPECT_EQ(table.ready, std::optional<bool>(true));
+    ASSERT_EQ(table.finalTable.size(), 3u);
+    EXPECT_EQ(table.finalTable[0].name, L"Ann");
+    EXPECT_EQ(table.finalTable[0].chips, 1500);
+    EXPECT_EQ(table.finalTable[1].name, L"Li: Wei");
+    EXPECT_EQ(table.finalTable[2].name, L"");
+    EXPECT_EQ(table.finalTable[2].chips, -5);
+
+    const devhost::LobbyData& ranking = s.steps[7].lobbyData;
+    EXPECT_EQ(s.steps[7].kind, Step::Ranking);
+    EXPECT_EQ(ranking.count, std::optional<int32_t>(200));
+    EXPECT_EQ(ranking.from, 20);
+    ASSERT_TRUE(ranking.me);
+    EXPECT_EQ(ranking.me->rank, 120);
+    EXPECT_EQ(ranking.me->points, 35);
+    EXPECT_EQ(ranking.me->entryId, 7);
+    ASSERT_EQ(ranking.rows.size(), 2u);
+    EXPECT_EQ(ranking.rows[0].nickname, L"Ann");
+    EXPECT_EQ(ranking.rows[0].points, 900);
+    EXPECT_EQ(ranking.rows[0].entryId, 21);  // its rank, when not given
+    EXPECT_EQ(ranking.rows[1].points, 0);
+    EXPECT_EQ(ranking.rows[1].entryId, 44);
+
+    const devhost::LobbyData& series = s.steps[8].lobbyData;
+    EXPECT_EQ(series.seriesId, 3);
+    ASSERT_EQ(series.members.size(), 2u);
+    EXPECT_EQ(series.members[1].nickname, L"Bo Li");
+    EXPECT_EQ(series.members[1].level, -1);
+
+    EXPECT_EQ(s.steps[9].kind, Step::TourState);
+    EXPECT_EQ(s.steps[9].lobbyData.tourId, 88);
+    ASSERT_EQ(s.steps[9].settings.size(), 4u);
+    vtl::TournamentState state;
+    for (const auto& setting : s.steps[9].settings) devhost::applySetting(state, setting);
+    EXPECT_EQ(state.getStage(), 30);
+    EXPECT_EQ(state.getPlayerCount(), 120);
+    EXPECT_EQ(state.getRemainingCount(), 45);
+    EXPECT_EQ(state.getId(), 5);
+
+    const devhost::LobbyData& prizes = s.steps[10].lobbyData;
+    EXPECT_EQ(prizes.seriesId, 3);
+    EXPECT_EQ(prizes.places, std::optional<int32_t>(3));
+    ASSERT_EQ(prizes.prizes.size(), 2u);
+    EXPECT_EQ(prizes.prizes[0].kind, 6);
+    EXPECT_EQ(prizes.prizes[0].text, L"Gold cup");
+    EXPECT_EQ(prizes.prizes[1].firstRank, 2);
+    EXPECT_EQ(prizes.prizes[1].lastRank, 3);
+    EXPECT_EQ(prizes.prizes[1].text, L"");
+
+    // No entries: an empty table, its ready flag as it was.
+    EXPECT_TRUE(s.steps[11].lobbyData.finalTable.empty());
+    EXPECT_FALSE(s.steps[11].lobbyData.ready);
+}
+
+// Files an include may name, and what each holds.
+struct FakeFiles {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> asked;
+    devhost::ScenarioReader reader() {
+        return [this](const std::string& path, std::string& text) {
+            asked.push_back(path);
+            auto it = files.find(path);
+            if (it == files.end()) return false;
+            text = it->second;
+            return true;
+        };
+    }
+};
+
+TEST(ScenarioInclude, TheIncludedLinesTakeItsPlaceWithTheirOwnFileAndLine) {
+    FakeFiles disk;
+    disk.files["dir/common/deal.scn"] =
+        "# the deal\n"
+        "session t kind=0 ss=5\n"
+        "include ../sync.scn\n";
+    disk.files["dir/sync.scn"] = "sessions t\n";
+    Scenario s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(devhost::parseScenario("pause 1\ninclude \"common/deal.scn\"  # shared\nstate t 16\n",
+                                       "dir/main.scn", s, errors, disk.reader()))
+        << (errors.empty() ? "" : errors[0]);
+    EXPECT_EQ(disk.asked, (std::vector<std::string>{"dir/common/deal.scn", "dir/sync.scn"}));
+    ASSERT_EQ(s.steps.size(), 4u);
+    EXPECT_EQ(devhost::stepLocation(s, s.steps[0]), "dir/main.scn:1");
+    EXPECT_EQ(s.steps[1].kind, Step::Session);
+    EXPECT_EQ(devhost::stepLocation(s, s.steps[1]), "dir/common/deal.scn:2");
+    EXPECT_EQ(s.steps[2].kind, Step::Sessions);
+    EXPECT_EQ(devhost::stepLocation(s, s.steps[2]), "dir/sync.scn:1");
+    // The session the included file defined is known below the include.
+    EXPECT_EQ(s.steps[3].kind, Step::State);
+    EXPECT_EQ(devhost::stepLocation(s, s.steps[3]), "dir/main.scn:3");
+}
+
+TEST(ScenarioInclude, ErrorsNameTheFileAndLineThatHoldThem) {
+    FakeFiles disk;
+    disk.files["bad.scn"] = "pause 1\nfly\n";
+    disk.files["self.scn"] = "include self.scn\n";
+    disk.files["a.scn"] = "include ./b.scn\n";
+    disk.files["b.scn"] = "include a.scn\n";
+    disk.files["twice.scn"] = "session t kind=0\n";
+    disk.files["deep.scn"] = "include deep/deep.scn\n";
+    // Each folder down names a file of its own: only the depth ends it.
+    for (std::string dir = "deep/"; dir.size() < 40 * 5; dir += "deep/")
+        disk.files[dir + "deep.scn"] = "include deep/deep.scn\n";
+    const struct {
+        const char* text;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"include bad.scn", {"bad.scn:2: unknown step 'fly'"}},
+        {"include self.scn", {"self.scn:1: including self.scn here makes a cycle: it is being read already"}},
+        {"include a.scn", {"b.scn:1: including a.scn here makes a cycle: it is being read already"}},
+        {"include m.scn", {"m.scn:1: including m.scn here makes a cycle: it is being read already"}},
+        {"include nowhere/x.scn", {"m.scn:1: cannot read the included file nowhere/x.scn"}},
+        {"session t kind=1\ninclude twice.scn", {"twice.scn:1: session 't' is already defined at m.scn:1"}},
+        {"include twice.scn\nsession t kind=1", {"m.scn:2: session 't' is already defined at twice.scn:1"}},
+        {"include deep.scn",
+         {"deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep.scn:1: "
+          "including deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/deep/"
+          "deep/deep.scn nests the files more than 16 deep"}},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(devhost::parseScenario(c.text, "m.scn", s, errors, disk.reader())) << c.text;
+        ASSERT_FALSE(errors.empty()) << c.text;
+        EXPECT_EQ(errors[0].substr(0, c.errors[0].size()), c.errors[0]) << c.text;
+        EXPECT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_TRUE(s.steps.empty());
+    }
+}
+
+TEST(ScenarioInclude, ReadsIncludedFilesFromTheDisk) {
+    const std::string dir =
+        (std::filesystem::path(::testing::TempDir()) / "scenario_include_test").lexically_normal().string();
+    std::filesystem::create_directories(dir + "/parts");
+    std::ofstream(dir + "/parts/one.scn") << "pause 7\n";
+    std::ofstream(dir + "/main.scn") << "include parts/one.scn\n";
+    Scenario s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(devhost::loadScenario(dir + "/main.scn", s, errors)) << errors[0];
+    ASSERT_EQ(s.steps.size(), 1u);
+    EXPECT_EQ(s.steps[0].milliseconds, 7);
+    EXPECT_EQ(devhost::stepLocation(s, s.steps[0]), dir + "/parts/one.scn:1");
 }
 
 TEST(RecordFields, WriteTheirValuesIntoTheRecords) {

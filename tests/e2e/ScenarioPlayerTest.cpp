@@ -76,7 +76,8 @@ protected:
             return ScenarioPlayer::Failed;
         }
         PlayerContext context{reporter, connection, dispatcher, *user, book, lobby, ui,
-                              *module, nullptr, nullptr, nullptr, windows, screenshot, nullptr};
+                              *module, nullptr, nullptr, nullptr, windows, screenshot, nullptr,
+                              type, tick, windowState, nullptr};
         player = std::make_unique<ScenarioPlayer>(scenario, context);
         ScenarioPlayer::Status status;
         while ((status = player->run()) == ScenarioPlayer::Paused) {
@@ -97,6 +98,9 @@ protected:
 
     bool windows = false;
     decltype(PlayerContext::screenshot) screenshot;
+    decltype(PlayerContext::type) type;
+    decltype(PlayerContext::tick) tick;
+    decltype(PlayerContext::windowState) windowState;
     std::string out;
 
     vtl::ManualClock clock;
@@ -398,6 +402,146 @@ TEST_F(PlayerTest, AScreenshotWithoutWindowsIsTold) {
     ASSERT_EQ(playTold("screenshot a.png\n"), ScenarioPlayer::Finished);
     EXPECT_TRUE(told("screenshot a.png: no window (headless)")) << out;
 }
+
+TEST_F(PlayerTest, LobbyDataStepsFillTheModelsAndTellTheirViews) {
+    Heard tableViews, rowViews, seriesViews, infoViews, stateViews, userViews;
+    lobby.getFinalTable(88)->addView(&tableViews);
+    lobby.getRankingRows(88, 0, 40)->addView(&rowViews);
+    lobby.getRanking(3)->addView(&seriesViews);
+    lobby.getTournamentInfo(88)->addView(&infoViews);
+    lobby.getTournamentInfo(88)->getState()->addView(&stateViews);
+    user->addView(&userViews);
+    ASSERT_EQ(playTold("finaltable to=88 ready=1 Ann:1500 \"\":0\n"
+                       "ranking to=88 count=40 Ann:900 Bo:0:44\n"
+                       "ranking to=88 from=38 me=39:12:7 Cy:5 Di:4 Ed:3\n"
+                       "series se=3 Ann:2 Bo:-1\n"
+                       "tourstate to=88 stage=30 players=120 remaining=45\n"
+                       "prizes to=88 places=3 6:1:1:\"Gold cup\" 2:2:3\n"),
+              ScenarioPlayer::Finished)
+        << failure();
+
+    SafePtr<vtl::FinalTableModel> table = lobby.getFinalTable(88);
+    EXPECT_TRUE(table->getReady());
+    ASSERT_EQ(table->getEntries().size(), 2u);
+    EXPECT_EQ(table->getEntries()[0].name, L"Ann");
+    EXPECT_EQ(table->getEntries()[0].chips, 1500);
+    EXPECT_TRUE(told("final table of tournament 88: 2 entries, ready")) << out;
+
+    // Every window of rows the module asks for is the same model.
+    SafePtr<vtl::RankingRowsModel> rows = lobby.getRankingRows(88, 20, 40);
+    EXPECT_EQ(rows->getCount(), 41);  // grown to hold row 40
+    ASSERT_TRUE(rows->getRow(1));
+    EXPECT_EQ(rows->getRow(1)->getRank(), 2);
+    EXPECT_EQ(rows->getRow(1)->getNickname(), L"Bo");
+    EXPECT_EQ(rows->getRow(1)->getEntryId(), 44);
+    ASSERT_TRUE(rows->getRow(40));
+    EXPECT_EQ(rows->getRow(40)->getRank(), 41);
+    EXPECT_EQ(rows->getRow(40)->getEntryId(), 41);
+    EXPECT_FALSE(rows->getRow(2));  // not given: not loaded
+    EXPECT_TRUE(told("ranking of tournament 88: 3 rows from index 38, 41 in all, the user's entry "
+                     "at rank 39")) << out;
+    SafePtr<vtl::MyRankEntry> me = user->getMyRankEntry(88, 0);
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->getRank(), 39);
+    EXPECT_EQ(me->getPoints(), 12);
+    EXPECT_EQ(me->getEntryId(), 7);
+    EXPECT_FALSE(user->getMyRankEntry(89, 0));
+
+    ASSERT_EQ(lobby.getRanking(3)->getEntries().size(), 2u);
+    EXPECT_EQ(lobby.getRanking(3)->getEntries()[1].level, -1);
+
+    SafePtr<vtl::TournamentInfoModel> info = lobby.getTournamentInfo(88);
+    EXPECT_EQ(info->getState()->getStage(), 30);
+    EXPECT_EQ(info->getState()->getPlayerCount(), 120);
+    EXPECT_EQ(info->getState()->getRemainingCount(), 45);
+    EXPECT_EQ(info->prizePlaceCount(), 3);
+    ASSERT_EQ(info->getRecord()->getPrizes().size(), 2u);
+    EXPECT_EQ(info->getRecord()->getPrizes()[0]->getText(), L"Gold cup");
+    EXPECT_EQ(info->getRecord()->getPrizes()[1]->getLastRank(), 3);
+
+    EXPECT_EQ(tableViews.flags_, std::vector<uint32_t>{0});
+    EXPECT_EQ(rowViews.flags_, (std::vector<uint32_t>{0, 0}));
+    EXPECT_EQ(seriesViews.flags_, std::vector<uint32_t>{0});
+    EXPECT_EQ(infoViews.flags_, (std::vector<uint32_t>{0, 0}));   // the state, the prizes
+    EXPECT_EQ(stateViews.flags_, (std::vector<uint32_t>{0, 0}));
+    EXPECT_EQ(userViews.flags_, std::vector<uint32_t>{vtl::UserInfo::RankEntryChanged});
+}
+
+TEST_F(PlayerTest, WindowStepsWithoutWindowsAreTold) {
+    ASSERT_EQ(playTold("type ID_COMMAND_TEXTCTRL \"500\\n\"\ntick ID_TINGOPTION_AUTOGANG 1\n"
+                       "check window QXFinalTableFrame shown\n"),
+              ScenarioPlayer::Finished);
+    EXPECT_TRUE(told("type ID_COMMAND_TEXTCTRL: no window (headless)")) << out;
+    EXPECT_TRUE(told("tick ID_TINGOPTION_AUTOGANG: no window (headless)")) << out;
+    EXPECT_TRUE(told("check window QXFinalTableFrame: no window (headless)")) << out;
+}
+
+TEST_F(PlayerTest, WindowStepsTellWhatTheControlsDid) {
+    std::vector<std::string> asked;
+    type = [&](const std::string& name, const std::wstring& keys, std::string& where,
+               std::string& held, std::string& why) {
+        asked.push_back("type " + name + " " + vtl::toAnsi(keys));
+        if (name == "ID_HIDDEN") {
+            why = "the text control is hidden in QXMahjongFrame \"T\"";
+            return false;
+        }
+        where = "ConsoleFrame \"Console\"";
+        held = "\"500\"";
+        return true;
+    };
+    tick = [&](const std::string& name, bool ticked, std::string& where, bool& clicked, std::string&) {
+        asked.push_back("tick " + name + " " + std::to_string(ticked));
+        where = "QXTingOptionFrame \"\"";
+        clicked = name != "ID_SAME";
+        return true;
+    };
+    ASSERT_EQ(playTold("type ID_COMMAND_TEXTCTRL \"500\\n\"\ntype ID_HIDDEN x\n"
+                       "tick ID_BOX 1\ntick ID_SAME 0\n"),
+              ScenarioPlayer::Finished);
+    EXPECT_EQ(asked, (std::vector<std::string>{"type ID_COMMAND_TEXTCTRL 500\n", "type ID_HIDDEN x",
+                                               "tick ID_BOX 1", "tick ID_SAME 0"}));
+    EXPECT_TRUE(told("type ID_COMMAND_TEXTCTRL: typed in ConsoleFrame \"Console\", now holding \"500\""))
+        << out;
+    EXPECT_TRUE(told("type ID_HIDDEN: the text control is hidden in QXMahjongFrame \"T\"")) << out;
+    EXPECT_TRUE(told("tick ID_BOX: ticked in QXTingOptionFrame \"\"")) << out;
+    EXPECT_TRUE(told("tick ID_SAME: already clear in QXTingOptionFrame \"\"")) << out;
+}
+
+struct WindowCheck {
+    const char* step;
+    int holds;            // what the windows answer: 1, 0, -1 (none)
+    const char* failure;  // "" when the check passes
+};
+
+void PrintTo(const WindowCheck& c, std::ostream* os) { *os << c.step << " " << c.holds; }
+
+class CheckWindowStep : public PlayerTest, public ::testing::WithParamInterface<WindowCheck> {};
+
+TEST_P(CheckWindowStep, PassesOrFailsNamingTheWindow) {
+    const WindowCheck& c = GetParam();
+    std::vector<std::string> asked;
+    windowState = [&](const std::string& name, Step::WindowState state, std::string& what) {
+        asked.push_back(name + " " + std::to_string(state));
+        what = "QXFinalTableFrame \"\" is hidden and enabled";
+        return c.holds;
+    };
+    const bool passes = std::string(c.failure).empty();
+    EXPECT_EQ(playTold(c.step), passes ? ScenarioPlayer::Finished : ScenarioPlayer::Failed);
+    EXPECT_EQ(failure(), c.failure);
+    EXPECT_EQ(asked.size(), 1u);
+    if (passes) {
+        EXPECT_TRUE(told("check passed: QXFinalTableFrame \"\" is hidden and enabled")) << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CheckWindowStep,
+    ::testing::Values(
+        WindowCheck{"check window QXFinalTableFrame hidden", 1, ""},
+        WindowCheck{"check window QXFinalTableFrame shown", 0,
+                    "p.scn:1: the window QXFinalTableFrame \"\" is hidden and enabled, not shown"},
+        WindowCheck{"check window \"Final table\" enabled", -1,
+                    "p.scn:1: no open window is, or holds, a window Final table"}));
 
 TEST(ScriptedConnection, AScopedTakePassesOverOnlyItsOwnServer) {
     Reporter reporter;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/init.h>
@@ -12,6 +15,7 @@
 #include "HostGlobalUI.h"
 #include "HostLog.h"
 #include "HostResources.h"
+#include "NamedControls.h"
 #include "TableClick.h"
 #include "RecordedAnswer.h"
 #include "vtl/Clock.h"
@@ -83,6 +87,26 @@ TEST_F(WindowedBoxes, AnAnswerGivenBeforehandClosesTheRealDialog) {
     EXPECT_EQ(ui.openBoxes(), 0u);
     wxYield();
     EXPECT_FALSE(dialog);  // destroyed
+}
+
+TEST_F(WindowedBoxes, EachBoxIsToldWithItsParent) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Table 12", wxDefaultPosition, wxSize(200, 100));
+    auto* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "ID_PANEL");
+    ::testing::internal::CaptureStdout();
+    ui.showMessageBox(frame, L"Leave the table?", L"Mahjong", 3, -1, true, nullptr);
+    ui.showMessageBox(panel, L"Sure?", L"Mahjong", 1, 5, false, nullptr);
+    ui.showMessageBox(nullptr, L"Gone", L"Mahjong", 1, -1, true, nullptr);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("\"Leave the table?\" (2 buttons) parent wxFrame \"Table 12\" (hidden)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\"Sure?\" (1 button, closes after 5 s) parent wxPanel \"ID_PANEL\" in "
+                       "wxFrame \"Table 12\" (hidden)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\"Gone\" (1 button) no parent\n"), std::string::npos) << out;
+    frame->Destroy();
+    wxYield();
 }
 
 TEST(TableClick, ReachesTheShownTableWindowAtItsCoordinates) {
@@ -160,6 +184,129 @@ TEST(PressButton, PressesTheNamedButtonOfTheNewestShownWindowOnlyWhenUsable) {
     older->Destroy();
     newer->Destroy();
     wxYield();
+}
+
+// A shown frame with the controls the tests type into and tick.
+class ControlsFrame : public ::testing::Test {
+protected:
+    ControlsFrame() {
+        frame = new wxFrame(nullptr, wxID_ANY, "Console", wxDefaultPosition, wxSize(300, 300));
+        line = text("ID_LINE", wxTE_PROCESS_ENTER);
+        line->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& e) {
+            e.Skip();  // other handlers of a test see it too
+            entered.push_back(e.GetString().utf8_string() + "|" + line->GetValue().utf8_string());
+        });
+        box = new wxCheckBox(frame, wxID_ANY, "auto gang", wxDefaultPosition, wxDefaultSize, 0,
+                             wxDefaultValidator, "ID_BOX");
+        box->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { clicks.push_back(e.GetInt()); });
+        frame->Show();
+        wxYield();
+    }
+    ~ControlsFrame() override {
+        if (frame) frame->Destroy();
+        wxYield();
+    }
+    wxTextCtrl* text(const char* name, long style) {
+        return new wxTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, style,
+                              wxDefaultValidator, name);
+    }
+    std::string typed(const std::string& name, const std::wstring& keys) {
+        std::string where, held, why;
+        return typeText(name, keys, where, held, why) ? held + " in " + where : "refused: " + why;
+    }
+
+    wxWeakRef<wxFrame> frame;
+    wxTextCtrl* line;
+    wxCheckBox* box;
+    std::vector<std::string> entered;
+    std::vector<int> clicks;
+};
+
+TEST_F(ControlsFrame, TypingGoesInAtTheCursorOverTheSelectionAndEnterIsTheEnterKey) {
+    EXPECT_EQ(typed("ID_LINE", L"d 1B1\nd 2B"), "\"d 1B1d 2B\" in wxFrame \"Console\"");
+    EXPECT_EQ(entered, std::vector<std::string>{"d 1B1|d 1B1"});
+    line->SelectAll();
+    EXPECT_EQ(typed("ID_LINE", L"x\n"), "\"x\" in wxFrame \"Console\"");
+    EXPECT_EQ(entered.back(), "x|x");
+
+    wxTextCtrl* plain = text("ID_PLAIN", 0);  // takes no Enter: nothing happens
+    wxTextCtrl* lines = text("ID_LINES", wxTE_MULTILINE);
+    wxTextCtrl* shortLine = text("ID_SHORT", 0);
+    shortLine->SetMaxLength(3);
+    EXPECT_EQ(typed("ID_PLAIN", L"a\nb"), "\"ab\" in wxFrame \"Console\"");
+    EXPECT_EQ(typed("ID_LINES", L"a\nb"), "\"a\nb\" in wxFrame \"Console\"");
+    EXPECT_EQ(typed("ID_SHORT", L"abcdef"), "\"abc\" in wxFrame \"Console\"");
+    EXPECT_EQ(entered.size(), 2u);
+    (void)plain;
+    (void)lines;
+}
+
+TEST_F(ControlsFrame, AControlTheUserCannotReachKeepsItsText) {
+    wxTextCtrl* hidden = text("ID_HIDDEN", 0);
+    hidden->Hide();
+    wxTextCtrl* disabled = text("ID_DISABLED", 0);
+    disabled->Disable();
+    wxTextCtrl* readOnly = text("ID_READONLY", wxTE_READONLY);
+    EXPECT_EQ(typed("ID_HIDDEN", L"a"), "refused: the text control is hidden in wxFrame \"Console\"");
+    EXPECT_EQ(typed("ID_DISABLED", L"a"),
+              "refused: the text control is disabled in wxFrame \"Console\"");
+    EXPECT_EQ(typed("ID_READONLY", L"a"),
+              "refused: the text control is read-only in wxFrame \"Console\"");
+    EXPECT_EQ(typed("ID_BOX", L"a"), "refused: the window ID_BOX is no text control");
+    EXPECT_EQ(typed("ID_NONE", L"a"), "refused: no shown window has a text control named ID_NONE");
+    EXPECT_EQ(hidden->GetValue() + disabled->GetValue() + readOnly->GetValue(), "");
+}
+
+TEST_F(ControlsFrame, AnEnterThatClosesTheWindowEndsTheTyping) {
+    line->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& e) {
+        e.Skip();
+        frame->Destroy();
+    });
+    EXPECT_EQ(typed("ID_LINE", L"go\nmore"), "nothing: the control is gone in wxFrame \"Console\"");
+    EXPECT_EQ(line->GetValue(), "go");
+    wxYield();
+    EXPECT_FALSE(frame);
+}
+
+TEST_F(ControlsFrame, TickingClicksTheBoxIntoItsStateOnce) {
+    std::string where, why;
+    bool clicked = false;
+    EXPECT_TRUE(tickBox("ID_BOX", true, where, clicked, why));
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(box->GetValue());
+    EXPECT_TRUE(tickBox("ID_BOX", true, where, clicked, why));
+    EXPECT_FALSE(clicked);
+    EXPECT_TRUE(tickBox("ID_BOX", false, where, clicked, why));
+    EXPECT_EQ(clicks, (std::vector<int>{1, 0}));
+    box->Disable();
+    EXPECT_FALSE(tickBox("ID_BOX", true, where, clicked, why));
+    EXPECT_EQ(why, "the check box is disabled in wxFrame \"Console\"");
+    EXPECT_FALSE(tickBox("ID_LINE", true, where, clicked, why));
+    EXPECT_EQ(why, "the window ID_LINE is no check box");
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(ControlsFrame, OpenWindowsAreFoundByClassLayoutNameOrTitle) {
+    auto* hiddenFrame = new wxFrame(nullptr, wxID_ANY, "Final table", wxDefaultPosition,
+                                    wxSize(100, 100), wxDEFAULT_FRAME_STYLE, "ID_FINAL");
+    auto* inner = new wxPanel(hiddenFrame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "ID_INNER");
+    bool enable = false;
+    box->Bind(wxEVT_UPDATE_UI, [&enable](wxUpdateUIEvent& e) { e.Enable(enable); });
+    wxTopLevelWindow* top = nullptr;
+    EXPECT_EQ(findOpenWindow("Final table", &top), hiddenFrame);
+    EXPECT_EQ(top, hiddenFrame);
+    EXPECT_EQ(findOpenWindow("ID_INNER", nullptr), inner);
+    EXPECT_FALSE(inner->IsShownOnScreen());
+    EXPECT_EQ(findOpenWindow("wxCheckBox", &top), box);
+    EXPECT_EQ(top, frame.get());
+    EXPECT_FALSE(box->IsEnabled());  // its update handler ran
+    enable = true;
+    EXPECT_EQ(findOpenWindow("ID_BOX", nullptr), box);
+    EXPECT_TRUE(box->IsEnabled());
+    EXPECT_EQ(findOpenWindow("wxFrame", nullptr), hiddenFrame);  // the newest
+    EXPECT_EQ(findOpenWindow("ID_NONE", nullptr), nullptr);
+    EXPECT_EQ(describeControl(inner), "wxPanel \"ID_INNER\" in wxFrame \"Final table\" (hidden)");
+    hiddenFrame->Destroy();
 }
 
 }  // namespace

@@ -125,8 +125,10 @@ void QXChatPanel::createInput(int height) {
     input_->SetBackgroundColour(wxColour(18, 97, 127));
     input_->SetFont(boldFont(7, 14));
     input_->SetMaxLength(kMaxInputLength);
+    input_->SetName("ID_CHAT_INPUT");  // made in code: a name for the development host
     sendButton_ = new wxBitmapButton(this, kSendButtonId, wxBitmapBundle(), wxPoint(132, height - 28),
                                      wxSize(27, 22), wxBU_EXACTFIT);
+    sendButton_->SetName("ID_CHAT_SEND");
     setButtonBitmaps(loadHostBitmap("mahjongsend.bmp"), sendButton_, 4);
     sendButton_->Show();
 }

@@ -173,12 +173,14 @@ void QXZorvRankPanel::createControls() {
 void QXZorvRankPanel::createRankingControls(int height) {
     searchBox_ = new QXTextCtrl(this, kSearchBoxId, wxEmptyString, wxPoint(16, height - 22), wxSize(112, 18),
                                 wxBORDER_NONE | wxWANTS_CHARS | wxTE_PROCESS_ENTER);
+    searchBox_->SetName("ID_ZORVRANK_SEARCH");  // made in code: a name for the development host
     searchBox_->SetForegroundColour(wxColour(0, 112, 141));
     searchBox_->SetBackgroundColour(wxColour(65, 153, 177));
     searchBox_->SetFont(wxFont(wxSize(6, 14), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                                false, panelFaceName()));
     findButton_ = new wxBitmapButton(this, kFindButtonId, wxBitmapBundle(), wxPoint(132, height - 24),
                                      wxSize(47, 21), wxBU_EXACTFIT);
+    findButton_->SetName("ID_ZORVRANK_FIND");
     rankList_ = new QXRankListCtrl(this, wxID_ANY, wxPoint(2, 28), wxSize(175, std::max(0, height - 73)),
                                    QXRankListCtrl::kStyle);
     rankList_->SetBackgroundColour(kColumnListColour);

@@ -12,14 +12,11 @@
 #include "model/SystemMessageAction.h"
 #include "model/TourAction.h"
 #include "session/core/GameClient.h"
+#include "session/core/HostServices.h"
 #include "session/core/SyncAction.h"
 #include "session/tournament/TournamentRecords.h"
-#include "vtl/Clock.h"
-#include "vtl/Host.h"
-#include "vtl/InfoManager.h"
 #include "vtl/NetInfo.h"
 #include "vtl/Text.h"
-#include "vtl/Time.h"
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/view/GameClientView.h"
 #include "windows/view/TourNoticeTexts.h"
@@ -44,7 +41,16 @@ void showMessage(vtl::IFlashContainer* container, const wchar_t* kind, const wch
     container->CallFunction(&call);
 }
 
-std::wstring stampNow() { return timeStamp(vtl::Time::now().getSeconds()); }
+std::wstring formatStamp(int64_t secondsSinceEpoch) {
+    const wxDateTime time(static_cast<time_t>(secondsSinceEpoch));
+    return L"[" + time.Format(L"%X").ToStdWstring() + L"] ";
+}
+
+// The lines of the game carry the network service's time, not the machine's.
+std::wstring stampNow() {
+    vtl::NetInfo* net = hostNetInfo();
+    return net ? formatStamp(net->getCurrentTime()) : std::wstring();
+}
 
 // The sync body's text id by the result and the sync type.
 int syncBodyId(int32_t result, int32_t type) {
@@ -124,10 +130,7 @@ std::wstring noticeBody(GameClient* client, const TourAction& notice, Tournament
 }  // namespace
 
 std::wstring timeStamp(int64_t secondsSinceEpoch) {
-    auto* infos = vtl::invokeAs<vtl::InfoManager>(vtl::kInfoManager);
-    if (!infos || !infos->getInfoAs<vtl::NetInfo>("NetInfo", 1)) return std::wstring();
-    const wxDateTime time(static_cast<time_t>(secondsSinceEpoch));
-    return L"[" + time.Format(L"%X").ToStdWstring() + L"] ";
+    return hostNetInfo() ? formatStamp(secondsSinceEpoch) : std::wstring();
 }
 
 void composeChatMessage(ChatAction* action, GameClient* client, vtl::IFlashContainer* container) {

@@ -16,6 +16,9 @@ public:
     virtual std::string getSubject() = 0;
     // Quality of the connection: 1, 0 or -1 (other values are passed on).
     virtual int32_t getNetLevel() = 0;
+    // The service's current time in seconds since 1970-01-01 00:00 UTC; the
+    // service keeps its own time, which need not be the machine's.
+    virtual int64_t getCurrentTime() = 0;
 };
 
 }  // namespace vtl

@@ -174,6 +174,16 @@ TEST_F(FinalTableWindowTest, IsMadeShapedByItsPicture) {
     for (int id : {QXFinalTablePanel::kLargeCloseId, QXFinalTablePanel::kMinimiseId, QXFinalTablePanel::kCloseId})
         EXPECT_NE(panel().FindWindow(id), nullptr) << id;
     EXPECT_EQ(rectOf(panel().FindWindow(QXFinalTablePanel::kLargeCloseId)), wxRect(225, 217, 88, 26));
+    // Made in code, the window and its buttons have names of their own.
+    EXPECT_EQ(frame->GetName(), "ID_FINALTABLE_FRAME");
+    const struct {
+        int id;
+        const char* name;
+    } buttons[] = {{QXFinalTablePanel::kMinimiseId, "ID_FINALTABLE_MIN"},
+                   {QXFinalTablePanel::kCloseId, "ID_FINALTABLE_CLOSE"},
+                   {QXFinalTablePanel::kLargeCloseId, "ID_FINALTABLE_LARGECLOSE"}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(wxWindow::FindWindowByName(b.name, frame), panel().FindWindow(b.id)) << b.name;
 }
 
 TEST_F(FinalTableWindowTest, BeforeTheTableIsReadyItShowsThePlaceholder) {

@@ -1,6 +1,7 @@
 #include "FakeHost.h"
 
 #include "vtl/Host.h"
+#include "vtl/Time.h"
 
 namespace fakes {
 
@@ -23,6 +24,10 @@ bool FakeConfigInfo::getBool(const std::string& key, bool def) {
 std::wstring FakeConfigInfo::getString(const std::string& key, const std::wstring& def) {
     auto it = strings.find(key);
     return it == strings.end() ? def : it->second;
+}
+
+int64_t FakeNetInfo::getCurrentTime() {
+    return serviceTime ? *serviceTime : vtl::Time::now().getSeconds();
 }
 
 vtl::Info* FakeInfoManager::getInfo(const std::string& name, int) {

@@ -3,6 +3,7 @@
 // FakeHost, each recording what the module asked of it.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,9 @@ public:
     bool isConnected() override { return true; }
     std::string getSubject() override { return "test"; }
     int32_t getNetLevel() override { return 1; }
+    // The host clock's seconds unless a test sets the service's own time.
+    int64_t getCurrentTime() override;
+    std::optional<int64_t> serviceTime;
 };
 
 class FakeGlobalUI : public vtl::GlobalUI {

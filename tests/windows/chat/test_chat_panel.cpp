@@ -95,6 +95,9 @@ TEST_F(ChatPanelTest, StandsHiddenBelowThePlayerPanelWithItsControlsLaidOut) {
     EXPECT_EQ(rectOf(chat->getHistory()), wxRect(1, 28, 177, 350 - 60));
     EXPECT_EQ(rectOf(chat->getInput()), wxRect(1, 350 - 25, 147, 24));
     EXPECT_EQ(rectOf(chat->getSendButton()), wxRect(150, 350 - 24, 27, 22));
+    // Made in code, they have names of their own.
+    EXPECT_EQ(chat->getInput()->GetName(), "ID_CHAT_INPUT");
+    EXPECT_EQ(chat->getSendButton()->GetName(), "ID_CHAT_SEND");
     EXPECT_EQ(rectOf(chat->getOpenButton()), wxRect(0, 0, 179, 26));
     EXPECT_TRUE(chat->getOpenButton()->IsShown());
     EXPECT_FALSE(chat->getCloseButton()->IsShown());

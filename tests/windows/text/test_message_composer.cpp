@@ -77,6 +77,17 @@ protected:
         return made.empty() ? Line{} : made.front();
     }
 
+    // A chat line from seat 1, a sync line and a tournament notice of type 1.
+    std::vector<Line> chatSyncAndNotice() {
+        SafePtr<ChatAction> chat(new ChatAction(1, ChatAction::kEverybody, L"hi", 0));
+        composeChatMessage(chat.get(), client.get(), &movie);
+        SafePtr<SyncAction> sync(new SyncAction(0, 0, 0));
+        composeSyncMessage(sync.get(), client.get(), &movie);
+        SafePtr<TourAction> notice(new TourAction(1, 0));
+        composeTournamentMessage(client.get(), notice.get(), nullptr, info.get(), &movie);
+        return lines();
+    }
+
     // A settled hand whose seats listed lost all their chips.
     void recordHand(const std::vector<int>& broke, uint8_t winner) {
         GameOverRecordPtr record(new GameOverRecord);
@@ -174,17 +185,25 @@ TEST_F(MessageComposerTest, TwoTextLine) {
 TEST_F(MessageComposerTest, WithoutNetworkInformationTheHeadHasNoStamp) {
     InfoOverride noNet;
     noNet.set("NetInfo", nullptr);
-    SafePtr<ChatAction> chat(new ChatAction(1, ChatAction::kEverybody, L"hi", 0));
-    composeChatMessage(chat.get(), client.get(), &movie);
-    SafePtr<SyncAction> sync(new SyncAction(0, 0, 0));
-    composeSyncMessage(sync.get(), client.get(), &movie);
-    SafePtr<TourAction> notice(new TourAction(1, 0));
-    composeTournamentMessage(client.get(), notice.get(), nullptr, info.get(), &movie);
-    const std::vector<Line> made = lines();
+    const std::vector<Line> made = chatSyncAndNotice();
     ASSERT_EQ(3u, made.size());
     EXPECT_EQ(L"bob@T709: ", made[0].head);
     EXPECT_EQ(L"T151", made[1].head);
     EXPECT_EQ(L"T213", made[2].head);
+}
+
+// The stamp is the network service's time, which may be far from the
+// machine's: here the service is at 04:15:30 UTC (12:15:30 in the fixed zone)
+// while the clock reads midnight.
+TEST_F(MessageComposerTest, StampsComeFromTheServiceTime) {
+    host.infos.net.serviceTime = 1767225600 + 4 * 3600 + 15 * 60 + 30;
+    const std::wstring stamp = L"[12:15:30] ";
+    ASSERT_NE(stamp, kStamp);
+    const std::vector<Line> made = chatSyncAndNotice();
+    ASSERT_EQ(3u, made.size());
+    EXPECT_EQ(L"bob@T709" + stamp + L": ", made[0].head);
+    EXPECT_EQ(L"T151" + stamp, made[1].head);
+    EXPECT_EQ(L"T213" + stamp, made[2].head);
 }
 
 TEST_F(MessageComposerTest, FixedTournamentNotices) {

@@ -91,6 +91,9 @@ TEST_F(RankPanelTest, StandsHiddenInTheColumnWithTheRankingShown) {
     EXPECT_EQ(rectOf(panel->getRankList()), wxRect(2, 28, 175, 341 - 67));
     EXPECT_EQ(rectOf(panel->getSearchBox()), wxRect(16, 341 - 17, 114, 19));
     EXPECT_EQ(rectOf(panel->getFindButton()), wxRect(132, 341 - 18, 47, 21));
+    // Made in code, they have names of their own.
+    EXPECT_EQ(panel->getSearchBox()->GetName(), "ID_ZORVRANK_SEARCH");
+    EXPECT_EQ(panel->getFindButton()->GetName(), "ID_ZORVRANK_FIND");
     EXPECT_EQ(panel->getRankList()->GetColumnCount(), 3);
     EXPECT_EQ(panel->getRankList()->GetWindowStyleFlag() & QXRankListCtrl::kStyle, QXRankListCtrl::kStyle);
     EXPECT_EQ(panel->getRankList()->GetBackgroundColour(), wxColour(54, 165, 192));
