@@ -34,10 +34,15 @@ const char* const kWatchEntry = "mahjong_watch_clients";
 const char* const kLiveViewsEntry = "mahjong_tell_live_views";
 
 // 1 when the window named by class, layout name or title is in that state,
-// 0 when it is not, -1 when none is open; `what` tells it and its state.
+// 0 when it is not, -1 when none is open (and absence was not asked for);
+// `what` tells it and its state.
 int windowState(const std::string& name, Step::WindowState state, std::string& what) {
     wxWindow* window = findOpenWindow(name, nullptr);
-    if (!window) return -1;
+    if (!window && state != Step::Absent) return -1;
+    if (!window) {
+        what = "no open window is, or holds, a window " + name;
+        return 1;
+    }
     const bool shown = window->IsShownOnScreen(), enabled = window->IsEnabled();
     what = describeControl(window) + " is " + (shown ? "shown" : "hidden") + " and " +
            (enabled ? "enabled" : "disabled");
@@ -46,6 +51,7 @@ int windowState(const std::string& name, Step::WindowState state, std::string& w
         case Step::Hidden: return !shown;
         case Step::Enabled: return enabled;
         case Step::Disabled: return !enabled;
+        case Step::Absent: return 0;
     }
     return 0;
 }

@@ -308,7 +308,7 @@ private:
         step.kind = Step::Check;
         const std::string usage =
             "check needs result CODE, state SESSION CODE, closed SESSION REASON [TEXT] or "
-            "window NAME shown|hidden|enabled|disabled";
+            "window NAME shown|hidden|enabled|disabled|absent";
         if (words.empty()) return usage;
         if (words[0] == "window") return parseCheckWindow(words, step);
         if (words[0] == "result") {
@@ -406,17 +406,18 @@ private:
         return "";
     }
 
-    // check window NAME shown|hidden|enabled|disabled
+    // check window NAME shown|hidden|enabled|disabled|absent
     std::string parseCheckWindow(const std::vector<std::string>& words, Step& step) {
         step.check = Step::CheckWindow;
         static const std::map<std::string, Step::WindowState> states = {
             {"shown", Step::Shown}, {"hidden", Step::Hidden},
-            {"enabled", Step::Enabled}, {"disabled", Step::Disabled}};
+            {"enabled", Step::Enabled}, {"disabled", Step::Disabled},
+            {"absent", Step::Absent}};
         std::wstring name;
         auto state = words.size() == 3 ? states.find(words[2]) : states.end();
         if (state == states.end() || !parseText(words[1], name) || name.empty())
             return "check window needs a window (a class, a layout name or a title, a bare word "
-                   "or a quoted text) and shown, hidden, enabled or disabled";
+                   "or a quoted text) and shown, hidden, enabled, disabled or absent";
         step.control = vtl::toAnsi(name);
         step.windowState = state->second;
         return "";

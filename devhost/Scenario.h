@@ -40,7 +40,7 @@ struct Step {
     };
     enum CheckKind { CheckResult, CheckState, CheckClosed, CheckWindow };
     // Check window: what is asked of the window.
-    enum WindowState { Shown, Hidden, Enabled, Disabled };
+    enum WindowState { Shown, Hidden, Enabled, Disabled, Absent };
     static constexpr int32_t kLeaveToTimeout = -1;  // Answer: the box's time-out answers
 
     Kind kind = Server;

@@ -358,7 +358,7 @@ void ScenarioPlayer::tick(const Step& step) {
 
 // Headless there are no windows to look at: told, as a click is.
 bool ScenarioPlayer::checkWindow(const Step& step) {
-    static const char* const names[] = {"shown", "hidden", "enabled", "disabled"};
+    static const char* const names[] = {"shown", "hidden", "enabled", "disabled", "absent"};
     const std::string wanted = names[step.windowState];
     if (!context_.windowState) {
         context_.reporter.line("check window " + step.control + ": no window (headless)");

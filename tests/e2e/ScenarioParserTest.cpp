@@ -39,13 +39,13 @@ const char* const kPressReason =
 
 const char* const kCheckReason =
     "s.scn:1: check needs result CODE, state SESSION CODE, closed SESSION REASON [TEXT] or "
-    "window NAME shown|hidden|enabled|disabled";
+    "window NAME shown|hidden|enabled|disabled|absent";
 const char* const kCheckReasonLine2 =
     "s.scn:2: check needs result CODE, state SESSION CODE, closed SESSION REASON [TEXT] or "
-    "window NAME shown|hidden|enabled|disabled";
+    "window NAME shown|hidden|enabled|disabled|absent";
 const char* const kCheckWindowReason =
     "s.scn:1: check window needs a window (a class, a layout name or a title, a bare word or a "
-    "quoted text) and shown, hidden, enabled or disabled";
+    "quoted text) and shown, hidden, enabled, disabled or absent";
 const char* const kTypeReason =
     "s.scn:1: type needs a text control's name, as its layout names it, and one text that is not "
     "empty (a bare word or a quoted text; \\n in it is Enter)";
@@ -443,10 +443,11 @@ TEST(ScenarioParser, ReadsTheWindowStepsAndTheLobbyData) {
         "series se=3 Ann:2 \"Bo Li\":-1\n"
         "tourstate to=88 stage=30 players=120 remaining=45 id=5\n"
         "prizes se=3 places=3 6:1:1:\"Gold cup\" 2:2:3\n"
-        "finaltable to=9\n";
+        "finaltable to=9\n"
+        "check window ID_FINALTABLE_FRAME absent\n";
     Scenario s;
     ASSERT_TRUE(parses(text, "w.scn", s));
-    ASSERT_EQ(s.steps.size(), 12u);
+    ASSERT_EQ(s.steps.size(), 13u);
     EXPECT_EQ(s.steps[0].kind, Step::Type);
     EXPECT_EQ(s.steps[0].control, "ID_COMMAND_TEXTCTRL");
     EXPECT_EQ(s.steps[0].typed, L"d 1B1\n");
@@ -518,6 +519,9 @@ TEST(ScenarioParser, ReadsTheWindowStepsAndTheLobbyData) {
     // No entries: an empty table, its ready flag as it was.
     EXPECT_TRUE(s.steps[11].lobbyData.finalTable.empty());
     EXPECT_FALSE(s.steps[11].lobbyData.ready);
+
+    EXPECT_EQ(s.steps[12].check, Step::CheckWindow);
+    EXPECT_EQ(s.steps[12].windowState, Step::Absent);
 }
 
 // Files an include may name, and what each holds.
