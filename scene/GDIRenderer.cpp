@@ -117,9 +117,15 @@ ImageItem GDIRenderer::measureText(const TextItem& item) {
     } else if (back_) {
         auto font = GDIRenderSystem::instance()->findFont(item.fontName);
         if (font) {
+            // Measured in the font the text is drawn in: the toolkit's
+            // multi-line measure takes the context's own font whatever
+            // font it is handed.
+            const wxFont previous = back_->GetFont();
+            back_->SetFont(font->font());
             wxCoord w = 0;
             wxCoord h = 0;
-            back_->GetMultiLineTextExtent(wxString(item.text), &w, &h, nullptr, &font->font());
+            back_->GetMultiLineTextExtent(wxString(item.text), &w, &h);
+            if (previous.IsOk()) back_->SetFont(previous);
             rect = {0, 0, w, h};
             textSizes_.emplace(std::move(key), rect);
         }
