@@ -22,7 +22,8 @@ using RenderFrame = std::map<float, RenderLayer>;
 // that changed since the last frame are looked at again, and an item counts
 // as added (or removed) only when no equal item was in the previous frame
 // (or is in the new one), so the work of a frame follows what changed, not
-// the size of the scene.
+// the size of the scene. A depth alone is a change only where the item
+// overlaps another: there it decides which one shows.
 class FrameTracker {
 public:
     // The absolute rectangle a text covers.
@@ -53,6 +54,9 @@ public:
     // previous one. `extra` are rectangles the caller wants repainted.
     Changes update(const DirtySet& extra, const TextMeasure& measure);
 
+    // Every item of the current frame in drawing order (a full repaint).
+    std::vector<DrawEntry> everything() const;
+
     // The whole current frame by depth (for inspection; walks every item).
     RenderFrame frame() const;
     size_t itemCount() const { return liveCount_; }
@@ -81,26 +85,53 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    // The depths of the live items of one key.
+    using Depths = std::vector<float>;
     struct Pending {
-        int before;
+        Depths before;
         ItemRect bounds;
     };
     using PendingMap = std::unordered_map<Key, Pending, KeyHash>;
 
+    // What a node's items in the frame were made from: its items' revision
+    // and the place its chain of nodes gives them.
+    struct Placement {
+        bool known = false;
+        unsigned revision = 0;
+        bool shown = false;
+        int x = 0;
+        int y = 0;
+        double depth = 0.0;
+        bool operator==(const Placement& o) const {
+            return known && o.known && revision == o.revision && shown == o.shown && x == o.x &&
+                   y == o.y && depth == o.depth;
+        }
+    };
+    struct Contribution {
+        Placement placement;
+        std::vector<int> ids;  // its slots
+    };
+
     static Key keyOf(const Slot& slot);
+    static Placement placementOf(const GDIRenderNode* node);
     void rebuildNode(const GDIRenderNode* node, const TextMeasure& measure, PendingMap& pending);
     void dropSlot(int id, PendingMap& pending);
     void addSlot(Slot slot, PendingMap& pending);
     void note(const Slot& slot, PendingMap& pending);
     int allocate();
+    static bool sameDepths(Depths a, Depths b);
+    // Another live item covers part of these bounds.
+    bool overlapsAnother(const Key& key, const ItemRect& bounds);
     std::vector<DrawEntry> collectRedraw(const std::vector<ItemRect>& rects);
+    // Far to near; within one depth images before texts, each in frame order.
+    std::vector<DrawEntry> inDrawingOrder(std::vector<int> ids) const;
 
     std::set<GDIRenderNode*> nodes_;
     std::set<const GDIRenderNode*> changed_;
-    std::unordered_map<const GDIRenderNode*, std::vector<int>> contributions_;
+    std::unordered_map<const GDIRenderNode*, Contribution> contributions_;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
-    std::unordered_map<Key, int, KeyHash> counts_;
+    std::unordered_map<Key, Depths, KeyHash> counts_;
     ItemGrid grid_;
     unsigned stamp_ = 0;
     size_t liveCount_ = 0;

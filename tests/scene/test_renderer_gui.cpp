@@ -230,6 +230,27 @@ TEST_F(LargeTextTest, ATextRisingAPixelAFrameLeavesNothingBehind) {
             ASSERT_TRUE(pixelIs(px, x, y, expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y), 0));
 }
 
+TEST_F(RendererPixelTest, AFullRepaintDrawsWhatTheFramesBuiltUp) {
+    target_.fill(*wxGREEN);  // the background, where no frame paints
+    GDIRenderNode& moving = emit(imageAt({10, 10, 50, 50}, "red", -1.0f));
+    GDIRenderNode& going = emit(imageAt({100, 20, 140, 60}, "red"));
+    emit(imageAt({30, 30, 130, 130}, "halfblue", 0.0f));
+    emitText(textAt(60, 70, L"Mahjong", "simsun", -2.0f, 0x00FFFFFF));
+    render();
+    moving.moveBy(25, 5, 0.0f);
+    render();
+    going.clear();
+    render();
+    Canvas whole(kWidth, kHeight);
+    whole.fill(*wxRED);  // every pixel is drawn again
+    renderer_->repaintWhole(whole.dc(), &background_.dc());
+    const wxImage expected = whole.pixels();
+    const wxImage px = target_.pixels();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_TRUE(pixelIs(px, x, y, expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y), 0));
+}
+
 TEST_F(RendererPixelTest, OutOfRangeSourcesAndMissingImagesDrawNothing) {
     vtl::LogCapture log(6);
     emit(imageAt({10, 10, 50, 50}, "red", 0.0f, {30, 30, 70, 70}));
