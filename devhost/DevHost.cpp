@@ -28,6 +28,8 @@ const int kHostObjectIds[] = {vtl::kServiceManager, vtl::kConnectionManager,
 const char* const kWatchEntry = "mahjong_watch_clients";
 // And the one that tells its views still alive.
 const char* const kLiveViewsEntry = "mahjong_tell_live_views";
+// And the one that compares each table frame with a full repaint.
+const char* const kFrameCheckEntry = "mahjong_check_frames";
 
 std::string defaultLogDir() {
     std::error_code ec;
@@ -50,7 +52,8 @@ DevHost::DevHost(const Options& options, const Config& config, const Reporter& r
       startup_(config, windows),
       user_(new HostUserInfo(config, reporter)),
       sessions_(lobby_, reporter),
-      loader_(registry_) {}
+      loader_(registry_),
+      frameChecker_(reporter) {}
 
 DevHost::~DevHost() { stop(); }
 
@@ -99,6 +102,7 @@ bool DevHost::start(std::string& error) {
     const std::string module = options_.module.empty() ? defaultModulePath() : options_.module;
     if (!loader_.load(module, error)) return false;
     installDocumentOpener(loader_.symbol(kDocumentOpenerEntry), reporter_);
+    if (options_.checkFrames && !frameChecker_.start(loader_.symbol(kFrameCheckEntry), error)) return false;
     dispatcher_.setModule(loader_.module());
     reporter_.line("module " + module + " loaded");
     return true;
@@ -158,6 +162,10 @@ bool DevHost::saveFinalScreenshot(std::string& failure) const {
     return true;
 }
 
+bool DevHost::frameCheckVerdict(std::string& failure) const {
+    return !options_.checkFrames || frameChecker_.verdict(failure);
+}
+
 void DevHost::reportOpenItems() {
     if (ui_ && ui_->openBoxes())
         reporter_.line(std::to_string(ui_->openBoxes()) + " message box(es) left unanswered");
@@ -171,6 +179,7 @@ void DevHost::reportOpenItems() {
 bool DevHost::unloadModule() {
     // What the module tears down is no longer part of the run's account.
     if (WatchEntry entry = watchEntry()) entry(nullptr, nullptr);
+    frameChecker_.stop();
     dispatcher_.setModule(nullptr);
     loader_.unload();
     vtl::runPending();
