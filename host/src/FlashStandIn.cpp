@@ -4,11 +4,11 @@
 
 #include <wx/dc.h>
 #include <wx/dcclient.h>
-#include <wx/region.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "FlashPlayerWindow.h"
+#include "vtl/ChangeCover.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 
@@ -142,19 +142,18 @@ void FlashStandIn::DrawFrame(wxDC* target, wxDC* background, ChangeSet* changed)
 
 void FlashStandIn::composeOver(wxDC& target, wxDC& background, bool first, ChangeSet* changed) {
     // Nothing of this movie shows: the target gets what lies below. It holds
-    // the last composed frame, so only what changed below is copied again;
-    // the first frame (of this area) copies it all and says so.
-    const wxRect area = toWxRect(rect_);
-    wxRegion copied;
+    // the last composed frame, so only what changed below is copied again (in
+    // a few pieces that cover it); the first frame (of this area) copies it
+    // all and says so.
+    std::vector<PlayerRect> copied;
     if (first || !changed) {
-        copied = wxRegion(area);
+        copied.push_back(rect_);
         if (changed) changed->insert(rect_);
     } else {
-        for (const PlayerRect& r : *changed) copied.Union(toWxRect(r));
-        copied.Intersect(area);
+        copied = coverChanges(*changed, rect_);
     }
-    for (wxRegionIterator part(copied); part; ++part) {
-        const wxRect r = part.GetRect();
+    for (const PlayerRect& part : copied) {
+        const wxRect r = toWxRect(part);
         target.Blit(r.x, r.y, r.width, r.height, &background, r.x, r.y);
     }
 }

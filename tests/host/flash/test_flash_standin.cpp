@@ -313,13 +313,16 @@ TEST(WindowlessPlayers, TheForegroundComposesWhatChangedBelowAndReportsItsFirstF
     foreground.DrawFrame(&composition.dc, &scene.dc, &changed);
     EXPECT_EQ(composition.at(10, 10), wxColour(200, 20, 20));
     EXPECT_EQ(composition.at(19, 19), wxColour(200, 20, 20));
-    EXPECT_EQ(composition.at(20, 20), wxColour(10, 200, 30)) << "the rest is the last composed frame";
-    EXPECT_EQ(composition.at(5, 5), wxColour(10, 200, 30));
+    // Copied in cells of 32 pixels; beyond the changed one, the rest is the
+    // last composed frame.
+    EXPECT_EQ(composition.at(40, 35), wxColour(10, 200, 30));
+    EXPECT_EQ(composition.at(59, 39), wxColour(10, 200, 30));
     EXPECT_EQ(changed, changesOf({{10, 10, 20, 20}})) << "nothing of its own changed";
 
+    scene.fill(wxColour(0, 0, 120));
     vtl::ChangeSet nothing;
     foreground.DrawFrame(&composition.dc, &scene.dc, &nothing);
-    EXPECT_EQ(composition.at(5, 5), wxColour(10, 200, 30)) << "nothing changed below: nothing copied";
+    EXPECT_EQ(composition.at(10, 10), wxColour(200, 20, 20)) << "nothing changed below: nothing copied";
     EXPECT_TRUE(nothing.empty());
 
     Layer untouched;
