@@ -59,8 +59,8 @@ FrameTracker::Key FrameTracker::keyOf(const Slot& slot) {
 void FrameTracker::note(const Slot& slot, PendingMap& pending) {
     Key key = keyOf(slot);
     auto found = counts_.find(key);
-    Depths before = found == counts_.end() ? Depths() : found->second;
-    pending.try_emplace(std::move(key), Pending{std::move(before), slot.bounds});
+    const Presence before = found == counts_.end() ? Presence() : found->second;
+    pending.try_emplace(std::move(key), Pending{before, slot.bounds});
 }
 
 int FrameTracker::allocate() {
@@ -78,10 +78,9 @@ void FrameTracker::dropSlot(int id, PendingMap& pending) {
     note(slot, pending);
     auto found = counts_.find(keyOf(slot));
     if (found != counts_.end()) {
-        Depths& depths = found->second;
-        auto one = std::find(depths.begin(), depths.end(), slot.depth);
-        if (one != depths.end()) depths.erase(one);
-        if (depths.empty()) counts_.erase(found);
+        Presence& presence = found->second;
+        presence.depthSum -= slot.depth;
+        if (--presence.count <= 0) counts_.erase(found);
     }
     grid_.erase(id, slot.bounds);
     slot = Slot();
@@ -91,7 +90,9 @@ void FrameTracker::dropSlot(int id, PendingMap& pending) {
 
 void FrameTracker::addSlot(Slot slot, PendingMap& pending) {
     note(slot, pending);
-    counts_[keyOf(slot)].push_back(slot.depth);
+    Presence& presence = counts_[keyOf(slot)];
+    ++presence.count;
+    presence.depthSum += slot.depth;
     int id = allocate();
     slot.live = true;
     grid_.insert(id, slot.bounds);
@@ -176,10 +177,10 @@ FrameTracker::Changes FrameTracker::update(const DirtySet& extra, const TextMeas
     Changes changes;
     for (const auto& [key, p] : pending) {
         auto found = counts_.find(key);
-        const Depths after = found == counts_.end() ? Depths() : found->second;
-        if (p.before.empty() != after.empty()) {
+        const Presence after = found == counts_.end() ? Presence() : found->second;
+        if ((p.before.count == 0) != (after.count == 0)) {
             changes.rects.push_back(p.bounds);
-        } else if (!after.empty() && !sameDepths(p.before, after) && overlapsAnother(key, p.bounds)) {
+        } else if (after.count != 0 && p.before.depthSum != after.depthSum && overlapsAnother(key, p.bounds)) {
             // Unmoved, but now in front of (or behind) what it overlaps.
             changes.rects.push_back(p.bounds);
         }
@@ -187,12 +188,6 @@ FrameTracker::Changes FrameTracker::update(const DirtySet& extra, const TextMeas
     for (const ItemRect& r : extra) changes.rects.push_back(r.normalized());
     changes.redraw = collectRedraw(changes.rects);
     return changes;
-}
-
-bool FrameTracker::sameDepths(Depths a, Depths b) {
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
 }
 
 bool FrameTracker::overlapsAnother(const Key& key, const ItemRect& bounds) {

@@ -85,10 +85,15 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    // The depths of the live items of one key.
-    using Depths = std::vector<float>;
+    // The live items of one key: how many, and their depths added up (a
+    // depth changes the sum; a sum that only rounds differently costs a
+    // repaint, nothing more).
+    struct Presence {
+        int count = 0;
+        double depthSum = 0.0;
+    };
     struct Pending {
-        Depths before;
+        Presence before;
         ItemRect bounds;
     };
     using PendingMap = std::unordered_map<Key, Pending, KeyHash>;
@@ -119,7 +124,6 @@ private:
     void addSlot(Slot slot, PendingMap& pending);
     void note(const Slot& slot, PendingMap& pending);
     int allocate();
-    static bool sameDepths(Depths a, Depths b);
     // Another live item covers part of these bounds.
     bool overlapsAnother(const Key& key, const ItemRect& bounds);
     std::vector<DrawEntry> collectRedraw(const std::vector<ItemRect>& rects);
@@ -131,7 +135,7 @@ private:
     std::unordered_map<const GDIRenderNode*, Contribution> contributions_;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
-    std::unordered_map<Key, Depths, KeyHash> counts_;
+    std::unordered_map<Key, Presence, KeyHash> counts_;
     ItemGrid grid_;
     unsigned stamp_ = 0;
     size_t liveCount_ = 0;
