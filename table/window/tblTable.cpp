@@ -19,6 +19,7 @@
 #include "table/view/tlbView.h"
 #include "table/window/FrameCheck.h"
 #include "table/window/MouseHelper.h"
+#include "vtl/ChangeCover.h"
 #include "vtl/ConfigInfo.h"
 #include "vtl/FlashContainer.h"
 #include "vtl/Log.h"
@@ -160,7 +161,7 @@ void tblTable::postFrame() {
     // Pending calls go with the window: none runs after it is destroyed.
     CallAfter([this] {
         framePosted_ = false;
-        if (!dirty_ && unpresented_.IsEmpty()) return;
+        if (!dirty_ && unpresented_.empty()) return;
         drawOnWindow();
         checkFrame();
     });
@@ -181,18 +182,18 @@ bool tblTable::tickAnimations() {
 
 void tblTable::renderFrame(wxDC& target) {
     composeFrame(false, &target);
-    present(target, unpresented_);
-    unpresented_.Clear();
+    present(target, coverOf(unpresented_));
+    unpresented_.clear();
 }
 
 void tblTable::drawOnWindow() {
     composeFrame(false, nullptr);
     // Kept while the window is not on the screen: it gets its whole picture
     // when it is shown again.
-    if (unpresented_.IsEmpty() || !IsShownOnScreen()) return;
+    if (unpresented_.empty() || !IsShownOnScreen()) return;
     wxClientDC dc(this);
-    present(dc, unpresented_);
-    unpresented_.Clear();
+    present(dc, coverOf(unpresented_));
+    unpresented_.clear();
 }
 
 void tblTable::composeFrame(bool hidden, const wxDC* target) {
@@ -239,9 +240,18 @@ void tblTable::composeLayers(bool dirty, bool firstFrame) {
     const int64_t t2 = vtl::Timer::getTicks();
     foreground_->DrawFrame(composition_.dc.get(), scene_.dc.get(), &changed);
     const int64_t t3 = vtl::Timer::getTicks();
-    addChanges(unpresented_, changed);
+    unpresented_.insert(changed.begin(), changed.end());
     vtl::Log(7) << "background flash render time: " << (t1 - t0) << " c++ render time: " << (t2 - t1)
                 << "foreground render time: " << (t3 - t2);
+}
+
+wxRegion tblTable::coverOf(const vtl::ChangeSet& changed) {
+    // The composed picture is whole everywhere: copying a little more than
+    // what changed, in a few pieces, costs less than many small copies.
+    wxRegion cover;
+    for (const vtl::PlayerRect& r : vtl::coverChanges(changed, tableArea()))
+        cover.Union(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return cover;
 }
 
 void tblTable::present(wxDC& target, const wxRegion& region) {
@@ -249,10 +259,12 @@ void tblTable::present(wxDC& target, const wxRegion& region) {
     wxRegion shown(region);
     shown.Intersect(wxRect(0, 0, kWidth, kHeight));
     shown.Subtract(excludedArea());
+    if (shown.IsEmpty()) return;
     for (wxRegionIterator part(shown); part; ++part) {
         const wxRect r = part.GetRect();
         target.Blit(r.x, r.y, r.width, r.height, composition_.dc.get(), r.x, r.y);
     }
+    ++presents_;
     if (check_) check_->presented(*composition_.dc, shown);
 }
 
@@ -262,7 +274,9 @@ void tblTable::checkFrame() {
     renderer->repaintWhole(check_->wholeScene(), backgroundLayer_.dc.get());
     vtl::ChangeSet everything{tableArea()};
     foreground_->DrawFrame(&check_->wholePicture(), &check_->wholeScene(), &everything);
-    check_->compare(unpresented_);
+    wxRegion pending;
+    addChanges(pending, unpresented_);
+    check_->compare(pending);
 }
 
 void tblTable::onFrameTimer() {
@@ -318,7 +332,7 @@ void tblTable::OnPaint(wxPaintEvent&) {
     const wxRegion exposed = GetUpdateRegion();
     if (check_) check_->exposed(exposed);
     present(dc, exposed);
-    if (!unpresented_.IsEmpty()) postFrame();
+    if (!unpresented_.empty()) postFrame();
     checkFrame();
 }
 

@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include "table/ITableWindow.h"
+#include "vtl/FlashContainer.h"
 #include "vtl/Time.h"
 #include "vtl/Timer.h"
 
@@ -74,7 +75,9 @@ public:
     bool isDirty() const { return dirty_; }
     // Composed, not yet on the window (a paint may draw elsewhere, such as
     // into a picture of the window, so what it composed follows it).
-    const wxRegion& getUnpresented() const { return unpresented_; }
+    const vtl::ChangeSet& getUnpresented() const { return unpresented_; }
+    // How many times a frame put something into a target so far.
+    long getPresentCount() const { return presents_; }
     // The layers once made (null before).
     const wxBitmap* getCompositionLayer() const { return layerBitmap(composition_); }
     const wxBitmap* getBackgroundLayer() const { return layerBitmap(backgroundLayer_); }
@@ -105,6 +108,7 @@ private:
     // Copies the composed picture through the region into the target,
     // within the area the table paints.
     void present(wxDC& target, const wxRegion& region);
+    static wxRegion coverOf(const vtl::ChangeSet& changed);
     // A frame of the window's own comes soon (once, however often asked).
     void postFrame();
     // After each frame, while the frame check runs.
@@ -131,8 +135,9 @@ private:
     std::unique_ptr<vtl::IFlashContainer> background_;
     std::unique_ptr<vtl::IFlashContainer> foreground_;
     bool timerFrame_ = false;
-    wxRegion unpresented_;
+    vtl::ChangeSet unpresented_;
     bool framePosted_ = false;
+    long presents_ = 0;
     std::unique_ptr<TableFrameCheck> check_;
 
     wxDECLARE_CLASS(tblTable);

@@ -138,7 +138,7 @@ TEST_F(CheckedTable, EveryFrameOfAShownTableEqualsAFullRepaint) {
     vtl::fireDueTimers();  // no animation runs: no frame
     ASSERT_GE(sink.told.size(), 4u);
     EXPECT_EQ(differences(), std::vector<std::string>());
-    EXPECT_TRUE(table->getUnpresented().IsEmpty());
+    EXPECT_TRUE(table->getUnpresented().empty());
 }
 
 }  // namespace

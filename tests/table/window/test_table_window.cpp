@@ -170,12 +170,16 @@ TEST_F(ComposedTable, ACleanFrameLeavesTheSamePicture) {
 
 TEST_F(ComposedTable, AFrameWithNothingChangedPutsNothingIntoTheTarget) {
     frame();
+    const long presents = table->getPresentCount();
     canvas.fill(wxColour(255, 0, 255));
     table->renderFrame(canvas.dc());
     EXPECT_TRUE(markedOutside(canvas.pixels(), {}));
     frame();  // rebuilt, to the same scene
     EXPECT_TRUE(markedOutside(canvas.pixels(), {}));
-    EXPECT_TRUE(table->getUnpresented().IsEmpty());
+    EXPECT_TRUE(table->getUnpresented().empty());
+    EXPECT_EQ(table->getPresentCount(), presents);
+    table->drawOnWindow();
+    EXPECT_EQ(table->getPresentCount(), presents);
 }
 
 TEST_F(ComposedTable, ARedrawRequestDrawsItsOwnFrameSoon) {
@@ -197,8 +201,8 @@ TEST_F(ComposedTable, AMovedObjectIsRedrawnOverTheTable) {
     wxImage pixels = canvas.pixels();
     EXPECT_TRUE(pixelIs(pixels, 320, 320, 200, 0, 0));
     EXPECT_TRUE(isTable(pixels, 120, 120)) << "the first box is no longer shown";
-    EXPECT_TRUE(markedOutside(pixels, {wxRect(100, 100, 51, 51), wxRect(300, 300, 51, 51)}))
-        << "only the two boxes' places are put into the target";
+    // Put in cells of 32 pixels: only those around the two boxes' places.
+    EXPECT_TRUE(markedOutside(pixels, {wxRect(96, 96, 64, 64), wxRect(288, 288, 64, 64)}));
 }
 
 TEST_F(TableWindowTest, WithoutMoviesTheSceneIsBuiltButNothingIsCopied) {
