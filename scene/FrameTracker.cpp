@@ -170,7 +170,7 @@ void FrameTracker::rebuildNode(const GDIRenderNode* node, const TextMeasure& mea
 
 FrameTracker::Changes FrameTracker::update(const DirtySet& extra, const TextMeasure& measure) {
     PendingMap pending;
-    std::set<const GDIRenderNode*> changed;
+    std::unordered_set<const GDIRenderNode*> changed;
     changed.swap(changed_);
     for (const GDIRenderNode* node : changed) rebuildNode(node, measure, pending);
 

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "scene/DrawItems.h"
@@ -131,7 +132,8 @@ private:
     std::vector<DrawEntry> inDrawingOrder(std::vector<int> ids) const;
 
     std::set<GDIRenderNode*> nodes_;
-    std::set<const GDIRenderNode*> changed_;
+    // Marked many times a frame (a rebuild hides and shows every object).
+    std::unordered_set<const GDIRenderNode*> changed_;
     std::unordered_map<const GDIRenderNode*, Contribution> contributions_;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
