@@ -224,7 +224,7 @@ void tblTable::composeFrame(bool hidden, const wxDC* target) {
 }
 
 void tblTable::composeLayers(bool dirty, bool firstFrame) {
-    // The background movie is drawn on clean paints only; the first frame
+    // The background movie is drawn in clean frames only; the first frame
     // draws it always, so that the scene never lies over an empty layer.
     const bool skipBackground = (timerFrame_ || dirty) && !firstFrame;
     vtl::ChangeSet changed;
