@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <set>
 
+#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/utils.h>
 
 #include "model/PlayerAction.h"
+#include "model/PlayerStatus.h"
+#include "model/UpdateFlags.h"
 #include "round_messages.h"
 #include "scene/GDIRenderer.h"
 #include "session/core/GS_Gaming.h"
 #include "session/core/StateIds.h"
 #include "table/art/TRLoaderThread.h"
+#include "table/script/DealScript.h"
 #include "table/view/tlbView.h"
 
 namespace {
@@ -58,11 +62,6 @@ std::vector<uint16_t> unseenTiles() {
 }
 
 vtl::MessagePtr discardOf(uint8_t seat, uint16_t tile) { return actionMessage(seat, PAT_DISCARD_TILE, tile, 0); }
-
-// Waits until the display has done every drawing asked of it.
-void waitForDisplay() {
-    if (Display* display = wxGetX11Display()) XSync(display, False);
-}
 
 }  // namespace
 
@@ -139,6 +138,8 @@ TableBench::TableBench() : files_(BENCH_ART_DIR), round_(MidGameRound::make()) {
 }
 
 TableBench::~TableBench() {
+    view_.script = nullptr;
+    opening_.reset();
     if (frame_) frame_->Destroy();
     wxYield();
     view_.show(nullptr);
@@ -152,13 +153,47 @@ bool TableBench::ready(std::string& reason) const {
     return problem_.empty();
 }
 
+void BenchTableView::notifyScriptStep() {
+    dirtyFlags |= UPDATE_SCRIPT_STEP;
+    if (tableWindow) tableWindow->invalidate();
+}
+
 void TableBench::present(bool dirty) {
+    const long before = table_->getPresentCount();
     if (dirty) table_->invalidate();
-    {
-        wxClientDC dc(table_);
-        table_->renderFrame(dc);
-    }
-    waitForDisplay();
+    table_->drawOnWindow();
+    waitForDisplay(before);
+}
+
+void TableBench::waitForDisplay(long presentsBefore) const {
+    // A frame that put nothing on the window leaves the display nothing to do.
+    if (table_->getPresentCount() == presentsBefore) return;
+    if (Display* display = wxGetX11Display()) XSync(display, False);
+}
+
+void TableBench::tickClock() {
+    PlayerStatusPtr active = view_.model ? view_.model->getActivePlayerStatus() : PlayerStatusPtr();
+    if (active && active->Timer < 2) view_.model->resetTimers();
+    if (view_.model) view_.model->tickTimers();
+    view_.dirtyFlags |= GM_UPDATE_TIMERS;
+}
+
+void TableBench::startOpening() {
+    view_.script = nullptr;
+    opening_ = std::make_unique<DealScript>(&view_);
+    view_.script = opening_.get();
+    opening_->start();
+    present(true);
+}
+
+bool TableBench::openingRuns() const { return opening_ && !opening_->getTimeline().empty(); }
+
+void TableBench::advance(int ms) {
+    const long before = table_->getPresentCount();
+    clock_.advance(ms);
+    // The frames the steps asked for, as the event loop draws them.
+    wxTheApp->ProcessPendingEvents();
+    waitForDisplay(before);
 }
 
 void TableBench::showRound(bool afterDiscard, uint32_t flags) {

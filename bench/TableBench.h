@@ -16,6 +16,7 @@
 #include "model/GameModel.h"
 #include "session/ring/RingGameClient.h"
 #include "table/art/MahjongResource.h"
+#include "table/script/Script.h"
 #include "table/widgets/WidgetArt.h"
 #include "table/window/tblTable.h"
 #include "vtl/Clock.h"
@@ -34,11 +35,13 @@ struct MidGameRound {
 };
 
 // The table's view: it shows the chosen round model of the client in play,
-// or nothing at all while the table is cleared.
+// or nothing at all while the table is cleared. Each step of an opening
+// script asks the table for a frame, as the game windows' view does.
 class BenchTableView : public tabletest::FakeGameView {
 public:
     GameClient* getGameClient() override { return cleared ? nullptr : FakeGameView::getGameClient(); }
     GameModel* getGameModel() override { return cleared ? nullptr : model; }
+    void notifyScriptStep() override;
 
     GameModel* model = nullptr;
     bool cleared = false;
@@ -54,20 +57,36 @@ public:
     // False, with the reason, when the table could not be set up.
     bool ready(std::string& reason) const;
 
-    // One frame presented on the shown window: rebuilt from the client when
-    // dirty, then composed, put on the window, and waited for until the
-    // display has it.
+    // One frame drawn on the shown window as a redraw request draws it:
+    // rebuilt from the client when dirty, then composed, what changed put
+    // on the window, and waited for until the display has it (when the
+    // frame put anything there).
     void present(bool dirty);
     // The table shows the round after the draw, or one discard later.
     void showRound(bool afterDiscard, uint32_t flags);
     // The table shows nothing (every object hidden) in the next frame.
     void clear();
+    // The turn clock of the round shown ticks one second (wound up again
+    // before it runs out).
+    void tickClock();
+    // The opening of the round shown (dice, wall, deal) starts again.
+    void startOpening();
+    // False once the opening has played its last step.
+    bool openingRuns() const;
+    // Time passes on the table's clock: the opening's steps, the frame the
+    // table's frame timer draws and those its steps asked for, waited for
+    // until the display has them.
+    void advance(int ms);
 
     size_t shownObjects() const;
     // The pictures and texts the renderer drew in the last frame.
     int lastDrawn() const;
 
 private:
+    // Waits until the display has done every drawing asked of it since the
+    // table's count of frames put on the window stood at presentsBefore.
+    void waitForDisplay(long presentsBefore) const;
+
     fakes::FakeHost host_;
     tabletest::ScopedResourceManager files_;
     vtl::ManualClock clock_;
@@ -79,6 +98,7 @@ private:
     SafePtr<GameModel> beforeDiscard_;
     SafePtr<GameModel> afterDiscard_;
     BenchTableView view_;
+    std::unique_ptr<Script> opening_;
     wxFrame* frame_ = nullptr;
     tblTable* table_ = nullptr;
     std::string problem_;

@@ -1,7 +1,9 @@
-// A mid-game table in a table window shown under Xvfb, three frames each
-// presented on the window and waited for: the whole table rebuilt and drawn
-// from nothing, the frame after one discard, a frame with nothing changed;
-// then how the three compare.
+// A mid-game table in a table window shown under Xvfb, frames each drawn on
+// the window and, when they put anything there, waited for until the
+// display has it: the whole table rebuilt and drawn from nothing, the frame
+// after one discard, a frame with nothing changed, a frame where only the
+// turn clock ticks, and a frame of the opening (dice, wall, deal); then each
+// as a part of the whole table's frame.
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -18,6 +20,9 @@
 namespace {
 
 std::unique_ptr<TableBench> g_bench;
+
+// The frame timer's first interval.
+constexpr int kFrameMs = 30;
 
 void report(benchmark::State& state) {
     state.counters["drawn"] = g_bench->lastDrawn();
@@ -60,16 +65,55 @@ void BM_NothingChanged(benchmark::State& state) {
     report(state);
 }
 
+// The round stands; only the seconds of the turn clock change, which the
+// foreground movie shows.
+void BM_ClockTick(benchmark::State& state) {
+    g_bench->showRound(true, GM_UPDATE_STEP);
+    g_bench->present(true);
+    for (auto _ : state) {
+        g_bench->tickClock();
+        g_bench->present(true);
+    }
+    report(state);
+}
+
+// 30 ms of the opening and the frame the frame timer draws for them, from
+// its first step to its last, over and over: the dice roll and fly, the wall
+// appears, the tiles are dealt and sorted.
+void BM_OpeningFrame(benchmark::State& state) {
+    g_bench->showRound(false, UPDATE_GAME_MODEL);
+    g_bench->present(true);
+    for (auto _ : state) {
+        if (!g_bench->openingRuns()) {
+            state.PauseTiming();
+            g_bench->startOpening();
+            state.ResumeTiming();
+        }
+        g_bench->advance(kFrameMs);
+    }
+    report(state);
+}
+
 BENCHMARK(BM_WholeTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AfterOneDiscard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClockTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpeningFrame)->Unit(benchmark::kMicrosecond);
 
 void printRatios(const RatioReporter& runs) {
-    const double whole = runs.time("BM_WholeTable"), discard = runs.time("BM_AfterOneDiscard"),
-                 none = runs.time("BM_NothingChanged");
-    if (whole <= 0 || discard <= 0 || none <= 0) return;
-    std::printf("whole table/one discard = %.1f, whole table/nothing changed = %.1f, "
-                "one discard/nothing changed = %.1f\n", whole / discard, whole / none, discard / none);
+    const double whole = runs.time("BM_WholeTable");
+    if (whole <= 0) return;
+    struct Part {
+        const char* name;
+        const char* benchmark;
+    };
+    const Part parts[] = {{"nothing changed", "BM_NothingChanged"},
+                          {"one discard", "BM_AfterOneDiscard"},
+                          {"clock tick", "BM_ClockTick"},
+                          {"opening frame", "BM_OpeningFrame"}};
+    std::printf("of the whole table's frame:");
+    for (const Part& part : parts) std::printf(" %s %.3f", part.name, runs.time(part.benchmark) / whole);
+    std::printf("\n");
 }
 
 }  // namespace

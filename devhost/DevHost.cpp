@@ -32,6 +32,8 @@ const int kHostObjectIds[] = {vtl::kServiceManager, vtl::kConnectionManager,
 const char* const kWatchEntry = "mahjong_watch_clients";
 // And the one that tells its views still alive.
 const char* const kLiveViewsEntry = "mahjong_tell_live_views";
+// And the one that compares each table frame with a full repaint.
+const char* const kFrameCheckEntry = "mahjong_check_frames";
 
 // 1 when the window named by class, layout name or title is in that state,
 // 0 when it is not, -1 when none is open (and absence was not asked for);
@@ -77,7 +79,8 @@ DevHost::DevHost(const Options& options, const Config& config, const Reporter& r
       startup_(config, windows),
       user_(new HostUserInfo(config, reporter)),
       sessions_(lobby_, reporter),
-      loader_(registry_) {}
+      loader_(registry_),
+      frameChecker_(reporter) {}
 
 DevHost::~DevHost() { stop(); }
 
@@ -127,6 +130,7 @@ bool DevHost::start(std::string& error) {
     const std::string module = options_.module.empty() ? defaultModulePath() : options_.module;
     if (!loader_.load(module, error)) return false;
     installDocumentOpener(loader_.symbol(kDocumentOpenerEntry), reporter_);
+    if (options_.checkFrames && !frameChecker_.start(loader_.symbol(kFrameCheckEntry), error)) return false;
     dispatcher_.setModule(loader_.module());
     reporter_.line("module " + module + " loaded");
     return true;
@@ -191,6 +195,10 @@ bool DevHost::saveFinalScreenshot(std::string& failure) const {
     return true;
 }
 
+bool DevHost::frameCheckVerdict(std::string& failure) const {
+    return !options_.checkFrames || frameChecker_.verdict(failure);
+}
+
 void DevHost::reportOpenItems() {
     if (ui_ && ui_->openBoxes())
         reporter_.line(std::to_string(ui_->openBoxes()) + " message box(es) left unanswered");
@@ -204,6 +212,7 @@ void DevHost::reportOpenItems() {
 bool DevHost::unloadModule() {
     // What the module tears down is no longer part of the run's account.
     if (WatchEntry entry = watchEntry()) entry(nullptr, nullptr);
+    frameChecker_.stop();
     dispatcher_.setModule(nullptr);
     // The boxes hold the module's callbacks: they go while its code is there.
     loader_.releaseInstance();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Config.h"
+#include "FrameChecker.h"
 #include "HostEventDispatcher.h"
 #include "HostGlobalUI.h"
 #include "HostInfos.h"
@@ -42,6 +43,8 @@ public:
     // The picture --screenshot asks for at the end of the run, told; false
     // with the reason when it could not be saved.
     bool saveFinalScreenshot(std::string& failure) const;
+    // With --check-frames, the check's verdict, told; false with the failure.
+    bool frameCheckVerdict(std::string& failure) const;
 
     // Tells what is still open at the end: message boxes, the views of the
     // module's clients that still exist and, with windows, every window.
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<HostInfoManager> infos_;
     SessionBook sessions_;
     ModuleLoader loader_;
+    FrameChecker frameChecker_;
     bool installed_ = false;
 };
 

@@ -38,6 +38,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
                         options.screenshot + "'";
                 ok = false;
             }
+        } else if (a == "--check-frames") {
+            options.checkFrames = true;
         } else if (a == "--set") {
             std::string setting;
             ok = valueOf(i, setting);
@@ -52,6 +54,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             ok = false;
         }
         if (!ok) return false;
+    }
+    if (options.checkFrames && options.headless) {
+        error = "--check-frames needs windows (not --headless)";
+        return false;
     }
     if (!options.help && options.scenario.empty()) {
         error = "no scenario given (--scenario FILE; see --help)";
@@ -81,6 +87,9 @@ std::string usageText() {
            "  --set KEY=VALUE   one configuration value; wins over --config (repeatable)\n"
            "  --screenshot FILE with windows: saves the windows shown at the end of the\n"
            "                    run as PNG (each table frame also alone, FILE-table.png)\n"
+           "  --check-frames    with windows: compares every frame of the table windows\n"
+           "                    with a full repaint of the same scene; the first frame\n"
+           "                    that differs is told and fails the run\n"
            "  --help            this text\n"
            "\n"
            "Exit code: 0 when every step ran and every expected request came; 1 when a\n"

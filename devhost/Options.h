@@ -15,6 +15,7 @@ struct Options {
     std::string config;     // "" = none
     std::vector<std::pair<std::string, std::string>> settings;  // --set KEY=VALUE, in order
     std::string screenshot;  // "" = none; else the PNG saved at the end of the run
+    bool checkFrames = false;  // every table frame compared with a full repaint
     bool help = false;
 };
 

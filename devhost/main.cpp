@@ -210,6 +210,10 @@ private:
             tellFailure(*reporter_, failure);
             exitCode_ = kFailed;
         }
+        if (!host_->frameCheckVerdict(failure)) {
+            tellFailure(*reporter_, failure);
+            exitCode_ = kFailed;
+        }
         host_->reportOpenItems();
         closing_ = true;
         if (closer_->closeOpen()) {

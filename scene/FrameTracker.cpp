@@ -42,6 +42,9 @@ void FrameTracker::markChanged(const GDIRenderNode* node) { changed_.insert(node
 void FrameTracker::removeNode(GDIRenderNode* node) {
     nodes_.erase(node);
     changed_.insert(node);
+    // Whatever takes the address next is another node.
+    auto found = contributions_.find(node);
+    if (found != contributions_.end()) found->second.placement.known = false;
 }
 
 FrameTracker::Key FrameTracker::keyOf(const Slot& slot) {
@@ -56,7 +59,7 @@ FrameTracker::Key FrameTracker::keyOf(const Slot& slot) {
 void FrameTracker::note(const Slot& slot, PendingMap& pending) {
     Key key = keyOf(slot);
     auto found = counts_.find(key);
-    int before = found == counts_.end() ? 0 : found->second;
+    const Presence before = found == counts_.end() ? Presence() : found->second;
     pending.try_emplace(std::move(key), Pending{before, slot.bounds});
 }
 
@@ -74,7 +77,11 @@ void FrameTracker::dropSlot(int id, PendingMap& pending) {
     Slot& slot = slots_[id];
     note(slot, pending);
     auto found = counts_.find(keyOf(slot));
-    if (found != counts_.end() && --found->second <= 0) counts_.erase(found);
+    if (found != counts_.end()) {
+        Presence& presence = found->second;
+        presence.depthSum -= slot.depth;
+        if (--presence.count <= 0) counts_.erase(found);
+    }
     grid_.erase(id, slot.bounds);
     slot = Slot();
     freeSlots_.push_back(id);
@@ -83,36 +90,56 @@ void FrameTracker::dropSlot(int id, PendingMap& pending) {
 
 void FrameTracker::addSlot(Slot slot, PendingMap& pending) {
     note(slot, pending);
-    ++counts_[keyOf(slot)];
+    Presence& presence = counts_[keyOf(slot)];
+    ++presence.count;
+    presence.depthSum += slot.depth;
     int id = allocate();
     slot.live = true;
     grid_.insert(id, slot.bounds);
-    contributions_[slot.node].push_back(id);
+    contributions_[slot.node].ids.push_back(id);
     slots_[id] = std::move(slot);
     ++liveCount_;
 }
 
+FrameTracker::Placement FrameTracker::placementOf(const GDIRenderNode* node) {
+    Placement placement;
+    placement.known = true;
+    placement.revision = node->revision();
+    for (const GDIRenderNode* p = node; p; p = p->parent()) {
+        if (!p->visible()) {
+            placement.shown = false;
+            return placement;
+        }
+        placement.x += p->x();
+        placement.y += p->y();
+        placement.depth += p->depth();
+    }
+    placement.shown = true;
+    return placement;
+}
+
 void FrameTracker::rebuildNode(const GDIRenderNode* node, const TextMeasure& measure,
                                PendingMap& pending) {
+    // A removed node is no longer dereferenced: its address may even be
+    // taken by a new node by now, which is then in the set again.
+    const bool live = nodes_.count(const_cast<GDIRenderNode*>(node)) != 0;
+    const Placement placement = live ? placementOf(node) : Placement();
     auto old = contributions_.find(node);
     if (old != contributions_.end()) {
-        std::vector<int> ids = std::move(old->second);
+        // Hidden and shown again in one frame, or moved there and back: the
+        // items stand as they stood.
+        if (live && old->second.placement == placement) return;
+        std::vector<int> ids = std::move(old->second.ids);
         contributions_.erase(old);
         for (int id : ids) dropSlot(id, pending);
     }
-    // A removed node is no longer dereferenced: its address may even be
-    // taken by a new node by now, which is then in the set again.
-    if (nodes_.count(const_cast<GDIRenderNode*>(node)) == 0) return;
+    if (!live) return;
+    contributions_[node].placement = placement;
+    if (!placement.shown) return;
 
-    int sx = 0;
-    int sy = 0;
-    double sd = 0.0;
-    for (const GDIRenderNode* p = node; p; p = p->parent()) {
-        if (!p->visible()) return;
-        sx += p->x();
-        sy += p->y();
-        sd += p->depth();
-    }
+    const int sx = placement.x;
+    const int sy = placement.y;
+    const double sd = placement.depth;
     const auto& images = node->images();
     for (size_t i = 0; i < images.size(); ++i) {
         Slot slot;
@@ -143,19 +170,36 @@ void FrameTracker::rebuildNode(const GDIRenderNode* node, const TextMeasure& mea
 
 FrameTracker::Changes FrameTracker::update(const DirtySet& extra, const TextMeasure& measure) {
     PendingMap pending;
-    std::set<const GDIRenderNode*> changed;
+    std::unordered_set<const GDIRenderNode*> changed;
     changed.swap(changed_);
     for (const GDIRenderNode* node : changed) rebuildNode(node, measure, pending);
 
     Changes changes;
     for (const auto& [key, p] : pending) {
         auto found = counts_.find(key);
-        int after = found == counts_.end() ? 0 : found->second;
-        if ((p.before == 0) != (after == 0)) changes.rects.push_back(p.bounds);
+        const Presence after = found == counts_.end() ? Presence() : found->second;
+        if ((p.before.count == 0) != (after.count == 0)) {
+            changes.rects.push_back(p.bounds);
+        } else if (after.count != 0 && p.before.depthSum != after.depthSum && overlapsAnother(key, p.bounds)) {
+            // Unmoved, but now in front of (or behind) what it overlaps.
+            changes.rects.push_back(p.bounds);
+        }
     }
     for (const ItemRect& r : extra) changes.rects.push_back(r.normalized());
     changes.redraw = collectRedraw(changes.rects);
     return changes;
+}
+
+bool FrameTracker::overlapsAnother(const Key& key, const ItemRect& bounds) {
+    bool overlaps = false;
+    grid_.forEachNear(bounds, [&](int id) {
+        const ItemRect& r = slots_[id].bounds;
+        if (overlaps || r.right <= bounds.left || bounds.right <= r.left || r.bottom <= bounds.top ||
+            bounds.bottom <= r.top)
+            return;
+        overlaps = !(keyOf(slots_[id]) == key);
+    });
+    return overlaps;
 }
 
 std::vector<FrameTracker::DrawEntry> FrameTracker::collectRedraw(const std::vector<ItemRect>& rects) {
@@ -172,7 +216,17 @@ std::vector<FrameTracker::DrawEntry> FrameTracker::collectRedraw(const std::vect
             ids.push_back(id);
         });
     }
-    // Far to near; within one depth images before texts, each in frame order.
+    return inDrawingOrder(std::move(ids));
+}
+
+std::vector<FrameTracker::DrawEntry> FrameTracker::everything() const {
+    std::vector<int> ids;
+    for (size_t id = 0; id < slots_.size(); ++id)
+        if (slots_[id].live) ids.push_back(static_cast<int>(id));
+    return inDrawingOrder(std::move(ids));
+}
+
+std::vector<FrameTracker::DrawEntry> FrameTracker::inDrawingOrder(std::vector<int> ids) const {
     std::sort(ids.begin(), ids.end(), [this](int a, int b) {
         const Slot& x = slots_[a];
         const Slot& y = slots_[b];

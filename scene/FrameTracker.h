@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "scene/DrawItems.h"
@@ -22,7 +23,8 @@ using RenderFrame = std::map<float, RenderLayer>;
 // that changed since the last frame are looked at again, and an item counts
 // as added (or removed) only when no equal item was in the previous frame
 // (or is in the new one), so the work of a frame follows what changed, not
-// the size of the scene.
+// the size of the scene. A depth alone is a change only where the item
+// overlaps another: there it decides which one shows.
 class FrameTracker {
 public:
     // The absolute rectangle a text covers.
@@ -53,6 +55,9 @@ public:
     // previous one. `extra` are rectangles the caller wants repainted.
     Changes update(const DirtySet& extra, const TextMeasure& measure);
 
+    // Every item of the current frame in drawing order (a full repaint).
+    std::vector<DrawEntry> everything() const;
+
     // The whole current frame by depth (for inspection; walks every item).
     RenderFrame frame() const;
     size_t itemCount() const { return liveCount_; }
@@ -81,26 +86,58 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    // The live items of one key: how many, and their depths added up (a
+    // depth changes the sum; a sum that only rounds differently costs a
+    // repaint, nothing more).
+    struct Presence {
+        int count = 0;
+        double depthSum = 0.0;
+    };
     struct Pending {
-        int before;
+        Presence before;
         ItemRect bounds;
     };
     using PendingMap = std::unordered_map<Key, Pending, KeyHash>;
 
+    // What a node's items in the frame were made from: its items' revision
+    // and the place its chain of nodes gives them.
+    struct Placement {
+        bool known = false;
+        unsigned revision = 0;
+        bool shown = false;
+        int x = 0;
+        int y = 0;
+        double depth = 0.0;
+        bool operator==(const Placement& o) const {
+            return known && o.known && revision == o.revision && shown == o.shown && x == o.x &&
+                   y == o.y && depth == o.depth;
+        }
+    };
+    struct Contribution {
+        Placement placement;
+        std::vector<int> ids;  // its slots
+    };
+
     static Key keyOf(const Slot& slot);
+    static Placement placementOf(const GDIRenderNode* node);
     void rebuildNode(const GDIRenderNode* node, const TextMeasure& measure, PendingMap& pending);
     void dropSlot(int id, PendingMap& pending);
     void addSlot(Slot slot, PendingMap& pending);
     void note(const Slot& slot, PendingMap& pending);
     int allocate();
+    // Another live item covers part of these bounds.
+    bool overlapsAnother(const Key& key, const ItemRect& bounds);
     std::vector<DrawEntry> collectRedraw(const std::vector<ItemRect>& rects);
+    // Far to near; within one depth images before texts, each in frame order.
+    std::vector<DrawEntry> inDrawingOrder(std::vector<int> ids) const;
 
     std::set<GDIRenderNode*> nodes_;
-    std::set<const GDIRenderNode*> changed_;
-    std::unordered_map<const GDIRenderNode*, std::vector<int>> contributions_;
+    // Marked many times a frame (a rebuild hides and shows every object).
+    std::unordered_set<const GDIRenderNode*> changed_;
+    std::unordered_map<const GDIRenderNode*, Contribution> contributions_;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
-    std::unordered_map<Key, int, KeyHash> counts_;
+    std::unordered_map<Key, Presence, KeyHash> counts_;
     ItemGrid grid_;
     unsigned stamp_ = 0;
     size_t liveCount_ = 0;

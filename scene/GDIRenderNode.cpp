@@ -47,6 +47,7 @@ void GDIRenderNode::addImage(const ImageItem& item) {
     if (refuseDepth(item.depth, "image item")) return;
     registerWithCurrentRenderer();
     images_.push_back(item);
+    ++revision_;
     notifyChanged();
 }
 
@@ -54,6 +55,7 @@ void GDIRenderNode::addText(const TextItem& item) {
     if (refuseDepth(item.depth, "text item")) return;
     registerWithCurrentRenderer();
     texts_.push_back(item);
+    ++revision_;
     notifyChanged();
 }
 
@@ -136,5 +138,6 @@ void GDIRenderNode::clear() {
     if (images_.empty() && texts_.empty()) return;
     images_.clear();
     texts_.clear();
+    ++revision_;
     notifyChanged();
 }

@@ -35,6 +35,8 @@ public:
     int y() const { return y_; }
     float depth() const { return depth_; }
     bool visible() const { return visible_; }
+    // Changes whenever the node's own items change.
+    unsigned revision() const { return revision_; }
 
     // Renderer side of the registration.
     void addRenderer(GDIRenderer* renderer) { renderers_.insert(renderer); }
@@ -55,4 +57,5 @@ private:
     int x_ = 0;
     int y_ = 0;
     float depth_ = 0.0f;
+    unsigned revision_ = 0;
 };

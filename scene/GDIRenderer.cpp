@@ -68,15 +68,7 @@ void GDIRenderer::renderFrame(wxDC& target, wxDC* background, DirtySet& dirty) {
         back_->SetDeviceClippingRegion(region);
         if (background) back_->Blit(0, 0, width(), height(), background, 0, 0);
         // Each item once, through the union of the changed areas.
-        for (const FrameTracker::DrawEntry& entry : changes.redraw) {
-            if (entry.isText) {
-                const TextItem& t = *entry.text;
-                drawText(*back_, t.x, t.y, t.fontName, t.text, t.colour);
-                ++lastCounts_.texts;
-            } else if (drawImage(*entry.image)) {
-                ++lastCounts_.images;
-            }
-        }
+        lastCounts_ = drawEntries(*back_, changes.redraw);
         target.DestroyClippingRegion();
         target.SetDeviceClippingRegion(region);
         target.Blit(0, 0, width(), height(), back_.get(), 0, 0);
@@ -88,12 +80,34 @@ void GDIRenderer::renderFrame(wxDC& target, wxDC* background, DirtySet& dirty) {
     vtl::Log(7) << "GDI render time for one frame, calctime:" << calcTime << " totaltime:" << totalTime;
 }
 
+GDIRenderer::FrameCounts GDIRenderer::drawEntries(wxDC& dc, const std::vector<FrameTracker::DrawEntry>& entries) {
+    FrameCounts counts;
+    for (const FrameTracker::DrawEntry& entry : entries) {
+        if (entry.isText) {
+            const TextItem& t = *entry.text;
+            drawText(dc, t.x, t.y, t.fontName, t.text, t.colour);
+            ++counts.texts;
+        } else if (drawImage(dc, *entry.image)) {
+            ++counts.images;
+        }
+    }
+    return counts;
+}
+
+void GDIRenderer::repaintWhole(wxDC& target, wxDC* background) {
+    // Texts are measured against the back buffer, as in every frame.
+    ensureBackBuffer();
+    target.DestroyClippingRegion();
+    if (background) target.Blit(0, 0, width(), height(), background, 0, 0);
+    drawEntries(target, tracker_.everything());
+}
+
 bool GDIRenderer::sourceFits(const ItemRect& src, int width, int height) {
     return 0 <= src.left && src.left <= src.right && src.right <= width && 0 <= src.top &&
            src.top <= src.bottom && src.bottom <= height;
 }
 
-bool GDIRenderer::drawImage(const ImageItem& item) {
+bool GDIRenderer::drawImage(wxDC& dc, const ImageItem& item) {
     auto entry = GDIRenderSystem::instance()->findImage(item.imageName);
     if (!entry || !entry->image.isValid()) return false;
     const RasterImage& image = entry->image;
@@ -105,7 +119,7 @@ bool GDIRenderer::drawImage(const ImageItem& item) {
         return false;
     }
     ItemRect dst = item.dst.normalized();
-    return image.draw(*back_, dst.left - item.src.left, dst.top - item.src.top, toWxRect(dst));
+    return image.draw(dc, dst.left - item.src.left, dst.top - item.src.top, toWxRect(dst));
 }
 
 ImageItem GDIRenderer::measureText(const TextItem& item) {
@@ -117,9 +131,15 @@ ImageItem GDIRenderer::measureText(const TextItem& item) {
     } else if (back_) {
         auto font = GDIRenderSystem::instance()->findFont(item.fontName);
         if (font) {
+            // Measured in the font the text is drawn in: the toolkit's
+            // multi-line measure takes the context's own font whatever
+            // font it is handed.
+            const wxFont previous = back_->GetFont();
+            back_->SetFont(font->font());
             wxCoord w = 0;
             wxCoord h = 0;
-            back_->GetMultiLineTextExtent(wxString(item.text), &w, &h, nullptr, &font->font());
+            back_->GetMultiLineTextExtent(wxString(item.text), &w, &h);
+            if (previous.IsOk()) back_->SetFont(previous);
             rect = {0, 0, w, h};
             textSizes_.emplace(std::move(key), rect);
         }

@@ -36,6 +36,10 @@ public:
     // repaint. Adds the changed rectangles to `dirty`.
     FrameTracker::Changes collectFrame(DirtySet& dirty);
     const FrameTracker& frame() const { return tracker_; }
+    // The frame collected last drawn whole into target, over the whole
+    // background (may be null): what the frames drawn since the first one
+    // have built up, as one full repaint draws it.
+    void repaintWhole(wxDC& target, wxDC* background);
 
     struct FrameCounts {
         int images = 0;
@@ -52,7 +56,8 @@ public:
 
 private:
     bool ensureBackBuffer();
-    bool drawImage(const ImageItem& item);
+    bool drawImage(wxDC& dc, const ImageItem& item);
+    FrameCounts drawEntries(wxDC& dc, const std::vector<FrameTracker::DrawEntry>& entries);
     static bool sourceFits(const ItemRect& src, int width, int height);
 
     FrameTracker tracker_;

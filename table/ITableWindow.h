@@ -12,7 +12,7 @@ class IFlashContainer;
 class ITableWindow {
 public:
     virtual ~ITableWindow() = default;
-    // Marks the table dirty and asks for a repaint.
+    // Marks the table dirty and asks for a new frame soon.
     virtual void invalidate() = 0;
     // A chat bubble for the line (only while the movies run).
     virtual void showChat(const ChatAction& action, GameClient* client) = 0;

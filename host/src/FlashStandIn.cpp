@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include "FlashPlayerWindow.h"
+#include "vtl/ChangeCover.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 
@@ -129,17 +130,35 @@ void FlashStandIn::DrawFrame(wxDC* target, wxDC* background, ChangeSet* changed)
     if (!target) return;
     const bool first = frames_ == 0;
     ++frames_;
-    const wxRect area = toWxRect(rect_);
     if (background) {
-        // Nothing of this movie shows: the target holds what lies below.
-        target->Blit(area.x, area.y, area.width, area.height, background, area.x, area.y);
+        composeOver(*target, *background, first, changed);
         return;
     }
-    if (layer_ != 0) return;
+    // The plain table does not change: the layer keeps what the first frame
+    // (of this area) painted.
+    if (layer_ != 0 || !first) return;
     target->SetPen(*wxTRANSPARENT_PEN);
     target->SetBrush(wxBrush(wxColour(kTableRed, kTableGreen, kTableBlue)));
-    target->DrawRectangle(area);
-    if (first && changed) changed->insert(rect_);
+    target->DrawRectangle(toWxRect(rect_));
+    if (changed) changed->insert(rect_);
+}
+
+void FlashStandIn::composeOver(wxDC& target, wxDC& background, bool first, ChangeSet* changed) {
+    // Nothing of this movie shows: the target gets what lies below. It holds
+    // the last composed frame, so only what changed below is copied again (in
+    // a few pieces that cover it); the first frame (of this area) copies it
+    // all and says so.
+    std::vector<PlayerRect> copied;
+    if (first || !changed) {
+        copied.push_back(rect_);
+        if (changed) changed->insert(rect_);
+    } else {
+        copied = coverChanges(*changed, rect_);
+    }
+    for (const PlayerRect& part : copied) {
+        const wxRect r = toWxRect(part);
+        target.Blit(r.x, r.y, r.width, r.height, &background, r.x, r.y);
+    }
 }
 
 void FlashStandIn::SetCallHandler(void* context, FlashCallHandler handler) {

@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include "model/ChatAction.h"
+#include "scene/GDIRenderer.h"
 #include "scene/RenderDriver.h"
 #include "scene/RenderSystem.h"
 #include "scene/Renderer.h"
@@ -16,7 +17,9 @@
 #include "table/TableClientView.h"
 #include "table/bridge/MovieCall.h"
 #include "table/view/tlbView.h"
+#include "table/window/FrameCheck.h"
 #include "table/window/MouseHelper.h"
+#include "vtl/ChangeCover.h"
 #include "vtl/ConfigInfo.h"
 #include "vtl/FlashContainer.h"
 #include "vtl/Log.h"
@@ -50,6 +53,11 @@ DirtySet toDirtySet(const vtl::ChangeSet& changed) {
 
 void addChanges(vtl::ChangeSet& changed, const DirtySet& dirty) {
     for (const ItemRect& r : dirty) changed.insert({r.left, r.top, r.right, r.bottom});
+}
+
+void addChanges(wxRegion& region, const vtl::ChangeSet& changed) {
+    for (const vtl::PlayerRect& r : changed)
+        if (r.right > r.left && r.bottom > r.top) region.Union(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 }  // namespace
@@ -103,6 +111,7 @@ void tblTable::init(TableClientView* view) {
     SetClientSize(size);
 
     createMovies();
+    if (isFrameCheckOn()) check_ = std::make_unique<TableFrameCheck>(this, kWidth, kHeight, excludedArea());
 
     renderer_ = getRenderSystem()->createRenderer(this);
     mouse_->setTableView(tableView_.get());
@@ -141,7 +150,21 @@ void tblTable::sendUserInfo() {
 
 void tblTable::invalidate() {
     dirty_ = true;
-    Refresh(false);
+    // The rebuilt frame goes on the window by itself, only where it changed:
+    // a repaint of the window would copy the whole picture for every change.
+    postFrame();
+}
+
+void tblTable::postFrame() {
+    if (framePosted_) return;
+    framePosted_ = true;
+    // Pending calls go with the window: none runs after it is destroyed.
+    CallAfter([this] {
+        framePosted_ = false;
+        if (!dirty_ && unpresented_.empty()) return;
+        drawOnWindow();
+        checkFrame();
+    });
 }
 
 void tblTable::showChat(const ChatAction& action, GameClient*) {
@@ -157,16 +180,25 @@ bool tblTable::tickAnimations() {
     return tableView_ && tableView_->animate(static_cast<int>(elapsed));
 }
 
-void tblTable::renderFrame(wxDC& target) { paintFrame(&target, false); }
+void tblTable::renderFrame(wxDC& target) {
+    composeFrame(false, &target);
+    present(target, coverOf(unpresented_));
+    unpresented_.clear();
+}
 
-void tblTable::paintFrame(wxDC* target, bool hidden) {
+void tblTable::drawOnWindow() {
+    composeFrame(false, nullptr);
+    // Kept while the window is not on the screen: it gets its whole picture
+    // when it is shown again.
+    if (unpresented_.empty() || !IsShownOnScreen()) return;
+    wxClientDC dc(this);
+    present(dc, coverOf(unpresented_));
+    unpresented_.clear();
+}
+
+void tblTable::composeFrame(bool hidden, const wxDC* target) {
     if (!view_ || !renderer_) return;
     getRenderSystem()->setCurrentRenderer(renderer_);
-    if (target) {
-        wxRegion clip(0, 0, kWidth, kHeight);
-        clip.Subtract(excludedArea());
-        target->SetDeviceClippingRegion(clip);
-    }
     renderer_->beginFrame();
     const bool dirty = dirty_;
     if (dirty) {
@@ -183,7 +215,7 @@ void tblTable::paintFrame(wxDC* target, bool hidden) {
         scene_.dc->SetBrush(wxBrush(wxColour(kSceneRed, kSceneGreen, kSceneBlue)));
         scene_.dc->DrawRectangle(0, 0, kWidth, kHeight);
     }
-    if (background_ && foreground_) composeLayers(target, dirty, firstFrame);
+    if (background_ && foreground_) composeLayers(dirty, firstFrame);
     renderer_->endFrame();
     if (dirty_) {
         view_->clearDirty();
@@ -191,29 +223,60 @@ void tblTable::paintFrame(wxDC* target, bool hidden) {
     }
 }
 
-void tblTable::composeLayers(wxDC* target, bool dirty, bool firstFrame) {
-    // The background movie is drawn on clean paints only; the first frame
+void tblTable::composeLayers(bool dirty, bool firstFrame) {
+    // The background movie is drawn in clean frames only; the first frame
     // draws it always, so that the scene never lies over an empty layer.
     const bool skipBackground = (timerFrame_ || dirty) && !firstFrame;
     vtl::ChangeSet changed;
     const int64_t t0 = vtl::Timer::getTicks();
-    bool drawScene = true;
-    if (!skipBackground) {
-        background_->DrawFrame(backgroundLayer_.dc.get(), nullptr, &changed);
-        drawScene = !changed.empty();
-    }
+    if (!skipBackground) background_->DrawFrame(backgroundLayer_.dc.get(), nullptr, &changed);
     const int64_t t1 = vtl::Timer::getTicks();
-    if (drawScene) {
-        DirtySet dirtySet = toDirtySet(changed);
-        renderer_->renderFrame(*scene_.dc, backgroundLayer_.dc.get(), dirtySet);
-        addChanges(changed, dirtySet);
-    }
+    // The scene is rendered in every frame, whatever the background did: the
+    // renderer draws only what changed below it or in the scene itself, and
+    // nothing when nothing did.
+    DirtySet dirtySet = toDirtySet(changed);
+    renderer_->renderFrame(*scene_.dc, backgroundLayer_.dc.get(), dirtySet);
+    addChanges(changed, dirtySet);
     const int64_t t2 = vtl::Timer::getTicks();
     foreground_->DrawFrame(composition_.dc.get(), scene_.dc.get(), &changed);
     const int64_t t3 = vtl::Timer::getTicks();
-    if (target) target->Blit(0, 0, kWidth, kHeight, composition_.dc.get(), 0, 0);
+    unpresented_.insert(changed.begin(), changed.end());
     vtl::Log(7) << "background flash render time: " << (t1 - t0) << " c++ render time: " << (t2 - t1)
                 << "foreground render time: " << (t3 - t2);
+}
+
+wxRegion tblTable::coverOf(const vtl::ChangeSet& changed) {
+    // The composed picture is whole everywhere: copying a little more than
+    // what changed, in a few pieces, costs less than many small copies.
+    wxRegion cover;
+    for (const vtl::PlayerRect& r : vtl::coverChanges(changed, tableArea()))
+        cover.Union(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return cover;
+}
+
+void tblTable::present(wxDC& target, const wxRegion& region) {
+    if (!background_ || !foreground_ || !composition_.dc || region.IsEmpty()) return;
+    wxRegion shown(region);
+    shown.Intersect(wxRect(0, 0, kWidth, kHeight));
+    shown.Subtract(excludedArea());
+    if (shown.IsEmpty()) return;
+    for (wxRegionIterator part(shown); part; ++part) {
+        const wxRect r = part.GetRect();
+        target.Blit(r.x, r.y, r.width, r.height, composition_.dc.get(), r.x, r.y);
+    }
+    ++presents_;
+    if (check_) check_->presented(*composition_.dc, shown);
+}
+
+void tblTable::checkFrame() {
+    auto* renderer = dynamic_cast<GDIRenderer*>(renderer_);
+    if (!check_ || !renderer || !background_ || !foreground_ || !composition_.dc) return;
+    renderer->repaintWhole(check_->wholeScene(), backgroundLayer_.dc.get());
+    vtl::ChangeSet everything{tableArea()};
+    foreground_->DrawFrame(&check_->wholePicture(), &check_->wholeScene(), &everything);
+    wxRegion pending;
+    addChanges(pending, unpresented_);
+    check_->compare(pending);
 }
 
 void tblTable::onFrameTimer() {
@@ -223,12 +286,7 @@ void tblTable::onFrameTimer() {
     if (!tickAnimations() || !isRenderDriverReady()) return;
     const int64_t t0 = vtl::Timer::getTicks();
     timerFrame_ = true;
-    if (IsShownOnScreen()) {
-        wxClientDC dc(this);
-        paintFrame(&dc, false);
-    } else {
-        paintFrame(nullptr, false);  // composed, with nowhere to show it
-    }
+    drawOnWindow();
     timerFrame_ = false;
     const int64_t ms = vtl::Timer::getTicks() - t0;
     const int interval = static_cast<int>(kFrameStep * (1 + ms / kFrameStep));
@@ -238,6 +296,7 @@ void tblTable::onFrameTimer() {
         frameInterval_ = interval;
         frameTimer_.start(interval, false);
     }
+    checkFrame();
 }
 
 bool tblTable::makeLayer(Layer& layer, const wxDC* target) {
@@ -266,7 +325,15 @@ void tblTable::OnPaint(wxPaintEvent&) {
     const bool hide = dirty_;
     if (hide) tableView_->prePaint();
     tickAnimations();
-    paintFrame(&dc, hide);
+    composeFrame(hide, &dc);
+    // The toolkit lets a paint draw only what it asks to be painted, and may
+    // take the paint into a picture of the window rather than onto the
+    // screen: what the frame changed goes on the window by a frame of its own.
+    const wxRegion exposed = GetUpdateRegion();
+    if (check_) check_->exposed(exposed);
+    present(dc, exposed);
+    if (!unpresented_.empty()) postFrame();
+    checkFrame();
 }
 
 void tblTable::OnEraseBackground(wxEraseEvent&) {}

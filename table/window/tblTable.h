@@ -3,15 +3,18 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/region.h>
 #include <wx/window.h>
 
 #include "table/ITableWindow.h"
+#include "vtl/FlashContainer.h"
 #include "vtl/Time.h"
 #include "vtl/Timer.h"
 
 class MouseHelper;
 class Renderer;
 class TableClientView;
+class TableFrameCheck;
 class tlbView;
 class wxMouseEvent;
 class wxPaintEvent;
@@ -51,8 +54,13 @@ public:
     vtl::IFlashContainer* getBackgroundMovie() override { return background_.get(); }
     vtl::IFlashContainer* getForegroundMovie() override { return foreground_.get(); }
 
-    // One composed frame into the target (a paint, or a timer frame).
+    // One frame composed and put into the target, which holds the frame
+    // put there last: only what changed is drawn and copied into it.
     void renderFrame(wxDC& target);
+    // One frame composed and put on the window, as the frame timer and a
+    // redraw request draw theirs: only what changed is drawn and copied to
+    // the window; a frame that changed nothing takes no device context.
+    void drawOnWindow();
     // Advances the animations by the milliseconds since the last step.
     bool tickAnimations();
     // One tick of the frame timer.
@@ -65,6 +73,11 @@ public:
     const vtl::Timer& getFrameTimer() const { return frameTimer_; }
     int getFrameInterval() const { return frameInterval_; }
     bool isDirty() const { return dirty_; }
+    // Composed, not yet on the window (a paint may draw elsewhere, such as
+    // into a picture of the window, so what it composed follows it).
+    const vtl::ChangeSet& getUnpresented() const { return unpresented_; }
+    // How many times a frame put something into a target so far.
+    long getPresentCount() const { return presents_; }
     // The layers once made (null before).
     const wxBitmap* getCompositionLayer() const { return layerBitmap(composition_); }
     const wxBitmap* getBackgroundLayer() const { return layerBitmap(backgroundLayer_); }
@@ -86,10 +99,20 @@ private:
 
     void createMovies();
     void sendUserInfo();
-    // target null: composed, with nowhere to show it. hidden: the objects
-    // were hidden for this frame already.
-    void paintFrame(wxDC* target, bool hidden);
-    void composeLayers(wxDC* target, bool dirty, bool firstFrame);
+    // Rebuilds or updates the scene and composes the layers; hidden: the
+    // objects were hidden for this frame already. Adds what the frame
+    // changed to what is still to be put on the window.
+    // target: what the layers are made compatible with (may be null).
+    void composeFrame(bool hidden, const wxDC* target);
+    void composeLayers(bool dirty, bool firstFrame);
+    // Copies the composed picture through the region into the target,
+    // within the area the table paints.
+    void present(wxDC& target, const wxRegion& region);
+    static wxRegion coverOf(const vtl::ChangeSet& changed);
+    // A frame of the window's own comes soon (once, however often asked).
+    void postFrame();
+    // After each frame, while the frame check runs.
+    void checkFrame();
 
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
@@ -112,6 +135,10 @@ private:
     std::unique_ptr<vtl::IFlashContainer> background_;
     std::unique_ptr<vtl::IFlashContainer> foreground_;
     bool timerFrame_ = false;
+    vtl::ChangeSet unpresented_;
+    bool framePosted_ = false;
+    long presents_ = 0;
+    std::unique_ptr<TableFrameCheck> check_;
 
     wxDECLARE_CLASS(tblTable);
     wxDECLARE_EVENT_TABLE();

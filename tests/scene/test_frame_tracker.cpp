@@ -122,6 +122,36 @@ TEST_F(FrameTrackerTest, DepthAloneIsNoChange) {
     EXPECT_TRUE(frame().rects.empty());
 }
 
+// Where items overlap, their depths decide which one shows: a depth that
+// moves an item past another repaints it.
+TEST_F(FrameTrackerTest, ADepthChangeOverAnotherItemRepaintsTheItem) {
+    GDIRenderNode& lifted = emitting(imageAt({0, 0, 10, 10}, "tile", -1.0f));
+    emitting(imageAt({5, 5, 15, 15}, "neighbour", -2.0f));
+    frame();
+    lifted.moveBy(0, 0, -3.0f);
+    auto c = frame();
+    EXPECT_EQ(c.rects, (std::vector<ItemRect>{{0, 0, 10, 10}}));
+    EXPECT_EQ(sorted(redrawnRects(c)), (std::vector<ItemRect>{{0, 0, 10, 10}, {5, 5, 15, 15}}));
+    ASSERT_EQ(c.redraw.size(), 2u);
+    EXPECT_EQ(c.redraw.back().image->imageName, "tile") << "now the nearer one, drawn last";
+}
+
+// A rebuild hides every object and shows again what it needs: what stands
+// as it stood is no change, what was redrawn meanwhile is.
+TEST_F(FrameTrackerTest, HiddenAndShownAgainBeforeAFrameOnlyTheRedrawnItemsChange) {
+    GDIRenderNode& kept = emitting(imageAt({0, 0, 10, 10}, "kept"));
+    GDIRenderNode& redrawn = emitting(imageAt({50, 0, 60, 10}, "old"));
+    frame();
+    for (GDIRenderNode* n : {&kept, &redrawn}) n->setVisible(false);
+    redrawn.clear();
+    redrawn.addImage(imageAt({50, 0, 60, 10}, "new"));
+    for (GDIRenderNode* n : {&kept, &redrawn}) n->setVisible(true);
+    auto c = frame();
+    EXPECT_EQ(c.rects, (std::vector<ItemRect>{{50, 0, 60, 10}, {50, 0, 60, 10}}));
+    ASSERT_EQ(c.redraw.size(), 1u);
+    EXPECT_EQ(c.redraw[0].image->imageName, "new");
+}
+
 TEST_F(FrameTrackerTest, HiddenAncestorRemovesTheItemsAndShowingBringsThemBack) {
     GDIRenderNode& root = node();
     GDIRenderNode& child = emitting(imageAt({0, 0, 10, 10}));

@@ -173,6 +173,84 @@ TEST_F(RendererPixelTest, ChangedTextRepaintsItsOldAndNewExtent) {
     EXPECT_TRUE(pixelIs(px, r.right - 2, r.top + 2, 0, 255, 0)) << "the old tail is gone";
 }
 
+// A font far from the context's own, so that a text measured in the wrong
+// one comes out too small.
+class LargeTextTest : public RendererPixelTest {
+protected:
+    LargeTextTest() {
+        FontDesc font;
+        font.name = "large";
+        font.face = "Arial";
+        font.size = 26.0f;
+        system_->loadFont(font);
+        target_.fill(*wxGREEN);  // what the background gives wherever a frame paints
+    }
+    // Where the text draws white on green, in its own pixels.
+    wxRect inkOf(const wxImage& px) {
+        wxRect ink;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (!near(px, x, y, 0, 255, 0, 8)) ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+        return ink;
+    }
+    static constexpr const wchar_t* kLine = L"Game over.";
+};
+
+TEST_F(LargeTextTest, ATextIsMeasuredInItsOwnFont) {
+    emitText(textAt(4, 40, kLine, "large", 0.0f, 0x00FFFFFF));
+    render();
+    const ItemRect m = renderer_->measureText(textAt(4, 40, kLine, "large")).dst;
+    const wxRect measured(m.left, m.top, m.right - m.left, m.bottom - m.top);
+    // The text drawn whole, unclipped by any frame.
+    Canvas alone(kWidth, kHeight);
+    alone.fill(*wxGREEN);
+    renderer_->drawText(alone.dc(), 4, 40, "large", kLine, 0x00FFFFFF);
+    const wxRect ink = inkOf(alone.pixels());
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_TRUE(measured.Contains(ink)) << "ink " << ink.x << "," << ink.y << " " << ink.width << "x"
+                                        << ink.height << " outside the measured " << measured.x << ","
+                                        << measured.y << " " << measured.width << "x" << measured.height;
+}
+
+TEST_F(LargeTextTest, ATextRisingAPixelAFrameLeavesNothingBehind) {
+    GDIRenderNode& node = emitText(textAt(4, 70, kLine, "large", 0.0f, 0x00FFFFFF));
+    render();
+    for (int frame = 0; frame < 30; ++frame) {
+        node.moveBy(0, -1, 0.0f);
+        render();
+    }
+    // The whole scene drawn afresh: the background, then the text where it is now.
+    Canvas whole(kWidth, kHeight);
+    whole.fill(*wxGREEN);
+    renderer_->drawText(whole.dc(), 4, 40, "large", kLine, 0x00FFFFFF);
+    const wxImage expected = whole.pixels();
+    const wxImage px = target_.pixels();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_TRUE(pixelIs(px, x, y, expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y), 0));
+}
+
+TEST_F(RendererPixelTest, AFullRepaintDrawsWhatTheFramesBuiltUp) {
+    target_.fill(*wxGREEN);  // the background, where no frame paints
+    GDIRenderNode& moving = emit(imageAt({10, 10, 50, 50}, "red", -1.0f));
+    GDIRenderNode& going = emit(imageAt({100, 20, 140, 60}, "red"));
+    emit(imageAt({30, 30, 130, 130}, "halfblue", 0.0f));
+    emitText(textAt(60, 70, L"Mahjong", "simsun", -2.0f, 0x00FFFFFF));
+    render();
+    moving.moveBy(25, 5, 0.0f);
+    render();
+    going.clear();
+    render();
+    Canvas whole(kWidth, kHeight);
+    whole.fill(*wxRED);  // every pixel is drawn again
+    renderer_->repaintWhole(whole.dc(), &background_.dc());
+    const wxImage expected = whole.pixels();
+    const wxImage px = target_.pixels();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_TRUE(pixelIs(px, x, y, expected.GetRed(x, y), expected.GetGreen(x, y), expected.GetBlue(x, y), 0));
+}
+
 TEST_F(RendererPixelTest, OutOfRangeSourcesAndMissingImagesDrawNothing) {
     vtl::LogCapture log(6);
     emit(imageAt({10, 10, 50, 50}, "red", 0.0f, {30, 30, 70, 70}));

@@ -17,10 +17,13 @@ namespace vtl {
 // development host play the movie's part by firing a call into the handler
 // the module installed. GUI thread only.
 //
-// As a windowless layer the background paints a plain table and reports its
-// area changed on its first frame; the foreground paints nothing over what
-// lies below it. As a player window it shows the movie's file name and its
-// latest calls as plain text.
+// As a windowless layer the background paints a plain table on its first
+// frame (and the first after its area is set) and reports that area changed;
+// later frames leave the layer as it is and report nothing. The foreground
+// paints nothing over what lies below it: it takes its target to hold the
+// frame it composed last and copies into it only what the change set says
+// changed below (everything, reported, on its first frame). As a player
+// window it shows the movie's file name and its latest calls as plain text.
 class FlashStandIn : public IFlashContainer {
 public:
     // The plain table the background layer paints.
@@ -92,7 +95,7 @@ public:
     int getFrameCount() const { return frames_; }
 
 private:
-    void drawBackground(wxDC& target, ChangeSet* changed);
+    void composeOver(wxDC& target, wxDC& background, bool first, ChangeSet* changed);
     void showChange();
 
     Kind kind_ = kNoPlayer;

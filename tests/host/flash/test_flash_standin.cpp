@@ -296,22 +296,65 @@ TEST(WindowlessPlayers, TheBackgroundPaintsATableAndReportsItsFirstFrame) {
     EXPECT_EQ(background.getFrameCount(), 2);
 }
 
-TEST(WindowlessPlayers, TheForegroundLeavesWhatLiesBelow) {
+vtl::ChangeSet changesOf(std::initializer_list<vtl::PlayerRect> rects) { return vtl::ChangeSet(rects); }
+
+TEST(WindowlessPlayers, TheBackgroundLeavesItsLayerAsDrawnWhileNothingChanges) {
+    FlashStandIn background;
+    const vtl::PlayerRect area{0, 0, 60, 40};
+    background.CreateWindowlessPlayer(nullptr, &area, 0);
+    Layer layer;
+    vtl::ChangeSet first;
+    background.DrawFrame(&layer.dc, nullptr, &first);
+    layer.fill(wxColour(255, 0, 255));
+    vtl::ChangeSet later;
+    background.DrawFrame(&layer.dc, nullptr, &later);
+    EXPECT_EQ(layer.at(30, 20), wxColour(255, 0, 255)) << "an unchanged frame draws nothing";
+    EXPECT_TRUE(later.empty());
+
+    const vtl::PlayerRect moved{0, 0, 50, 30};
+    background.SetPlayerRect(&moved);
+    vtl::ChangeSet again;
+    background.DrawFrame(&layer.dc, nullptr, &again);
+    EXPECT_EQ(layer.at(30, 20), kTable) << "a new area is painted with the next frame";
+    EXPECT_EQ(again, changesOf({moved}));
+}
+
+TEST(WindowlessPlayers, TheForegroundComposesWhatChangedBelowAndReportsItsFirstFrame) {
     FlashStandIn foreground;
     const vtl::PlayerRect area{0, 0, 60, 40};
     foreground.CreateWindowlessPlayer(nullptr, &area, 1);
     Layer scene;
     scene.fill(wxColour(10, 200, 30));
     Layer composition;
-    vtl::ChangeSet changed;
-    foreground.DrawFrame(&composition.dc, &scene.dc, &changed);
+    vtl::ChangeSet first;
+    foreground.DrawFrame(&composition.dc, &scene.dc, &first);
     EXPECT_EQ(composition.at(5, 5), wxColour(10, 200, 30));
     EXPECT_EQ(composition.at(59, 39), wxColour(10, 200, 30));
+    EXPECT_EQ(first, changesOf({area})) << "the whole picture is new";
+
+    // Below, everything changed colour, but only one rectangle says so.
+    scene.fill(wxColour(200, 20, 20));
+    vtl::ChangeSet changed = changesOf({{10, 10, 20, 20}});
+    foreground.DrawFrame(&composition.dc, &scene.dc, &changed);
+    EXPECT_EQ(composition.at(10, 10), wxColour(200, 20, 20));
+    EXPECT_EQ(composition.at(19, 19), wxColour(200, 20, 20));
+    // Copied in cells of 32 pixels; beyond the changed one, the rest is the
+    // last composed frame.
+    EXPECT_EQ(composition.at(40, 35), wxColour(10, 200, 30));
+    EXPECT_EQ(composition.at(59, 39), wxColour(10, 200, 30));
+    EXPECT_EQ(changed, changesOf({{10, 10, 20, 20}})) << "nothing of its own changed";
+
+    scene.fill(wxColour(0, 0, 120));
+    vtl::ChangeSet nothing;
+    foreground.DrawFrame(&composition.dc, &scene.dc, &nothing);
+    EXPECT_EQ(composition.at(10, 10), wxColour(200, 20, 20)) << "nothing changed below: nothing copied";
+    EXPECT_TRUE(nothing.empty());
 
     Layer untouched;
-    foreground.DrawFrame(&untouched.dc, nullptr, &changed);
+    vtl::ChangeSet alone;
+    foreground.DrawFrame(&untouched.dc, nullptr, &alone);
     EXPECT_EQ(untouched.at(5, 5), wxColour(255, 0, 255)) << "no background: nothing drawn";
-    EXPECT_TRUE(changed.empty());
+    EXPECT_TRUE(alone.empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/app.h>
+
 #include "TableWindowFixture.h"
 #include "scene/GDIRenderSystem.h"
 #include "scene/Keyframes.h"
@@ -147,11 +149,47 @@ TEST_F(ComposedTable, TheFirstFrameShowsTheSceneOnThePlainTable) {
     expectComposed();
 }
 
-TEST_F(ComposedTable, ACleanFrameShowsTheSamePicture) {
+TEST_F(ComposedTable, ACleanFrameLeavesTheSamePicture) {
     frame();
-    canvas.fill(wxColour(255, 0, 255));
     table->renderFrame(canvas.dc());
     expectComposed();
+}
+
+// The target holds the frame put there last: a frame puts into it only what
+// changed, which the marker left elsewhere shows.
+::testing::AssertionResult markedOutside(const wxImage& pixels, const std::vector<wxRect>& changed) {
+    for (int y = 0; y < pixels.GetHeight(); ++y)
+        for (int x = 0; x < pixels.GetWidth(); ++x) {
+            bool inside = false;
+            for (const wxRect& r : changed) inside = inside || r.Contains(x, y);
+            if (!inside && !near(pixels, x, y, 255, 0, 255, 0))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " was put into the target";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ComposedTable, AFrameWithNothingChangedPutsNothingIntoTheTarget) {
+    frame();
+    const long presents = table->getPresentCount();
+    canvas.fill(wxColour(255, 0, 255));
+    table->renderFrame(canvas.dc());
+    EXPECT_TRUE(markedOutside(canvas.pixels(), {}));
+    frame();  // rebuilt, to the same scene
+    EXPECT_TRUE(markedOutside(canvas.pixels(), {}));
+    EXPECT_TRUE(table->getUnpresented().empty());
+    EXPECT_EQ(table->getPresentCount(), presents);
+    table->drawOnWindow();
+    EXPECT_EQ(table->getPresentCount(), presents);
+}
+
+TEST_F(ComposedTable, ARedrawRequestDrawsItsOwnFrameSoon) {
+    PlainBox* box = addBox<PlainBox>({400, 100, 450, 150}, "red", false);
+    table->invalidate();
+    table->invalidate();
+    EXPECT_EQ(box->draws, 0) << "not at once";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(box->draws, 1) << "one frame for both requests";
+    EXPECT_FALSE(table->isDirty());
 }
 
 TEST_F(ComposedTable, AMovedObjectIsRedrawnOverTheTable) {
@@ -163,6 +201,8 @@ TEST_F(ComposedTable, AMovedObjectIsRedrawnOverTheTable) {
     wxImage pixels = canvas.pixels();
     EXPECT_TRUE(pixelIs(pixels, 320, 320, 200, 0, 0));
     EXPECT_TRUE(isTable(pixels, 120, 120)) << "the first box is no longer shown";
+    // Put in cells of 32 pixels: only those around the two boxes' places.
+    EXPECT_TRUE(markedOutside(pixels, {wxRect(96, 96, 64, 64), wxRect(288, 288, 64, 64)}));
 }
 
 TEST_F(TableWindowTest, WithoutMoviesTheSceneIsBuiltButNothingIsCopied) {
