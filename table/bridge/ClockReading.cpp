@@ -7,8 +7,8 @@
 #include "session/ring/ReadyQuestionState.h"
 #include "session/seat/AGS_Gaming.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/layout/Seats.h"
-#include "table/view/TableQueries.h"
 
 namespace {
 

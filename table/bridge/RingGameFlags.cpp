@@ -4,8 +4,8 @@
 #include "session/core/StateIds.h"
 #include "session/ring/PGS_InWaitingList.h"
 #include "session/ring/PGS_RingGameRest.h"
+#include "table/TableQueries.h"
 #include "table/bridge/ActionMovieContext.h"
-#include "table/view/TableQueries.h"
 
 void updateRingGameFlags(ActionMovieContext& movie, const GameClient& client) {
     if (!isRingMode(&client)) return;

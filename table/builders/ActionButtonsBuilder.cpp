@@ -7,7 +7,7 @@
 #include "session/ring/PGS_WaitingGoonAck.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/TableClientView.h"
-#include "table/view/TableQueries.h"
+#include "table/TableQueries.h"
 #include "table/widgets/TournamentChecks.h"
 #include "vtl/TournamentInfo.h"
 

@@ -8,9 +8,9 @@
 #include "scene/tblAnimation.h"
 #include "session/core/StateIds.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/layout/Seats.h"
 #include "table/layout/TableMetrics.h"
-#include "table/view/TableQueries.h"
 #include "table/view/tlbView.h"
 #include "table/widgets/tblHu.h"
 

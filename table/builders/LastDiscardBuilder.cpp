@@ -5,11 +5,11 @@
 #include "model/GameModel.h"
 #include "model/GameOverRecord.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/builders/TablePhase.h"
 #include "table/layout/Seats.h"
 #include "table/layout/TableMetrics.h"
 #include "table/tiles/tblDiscardTile.h"
-#include "table/view/TableQueries.h"
 #include "table/view/tlbView.h"
 #include "vtl/Log.h"
 

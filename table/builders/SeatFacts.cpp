@@ -4,7 +4,7 @@
 #include "session/core/StateIds.h"
 #include "session/seat/AGS_Gaming.h"
 #include "table/TableClientView.h"
-#include "table/view/TableQueries.h"
+#include "table/TableQueries.h"
 
 bool SeatFacts::canMove() const { return seated && gaming && !scriptRunning && !replyAwaited; }
 

@@ -6,8 +6,8 @@
 #include "session/core/StateIds.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/layout/Seats.h"
-#include "table/view/TableQueries.h"
 #include "vtl/ActiveSession.h"
 
 bool TableFacts::isTournamentSession() const {

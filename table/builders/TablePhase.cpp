@@ -2,8 +2,8 @@
 
 #include "session/core/StateIds.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/script/DealScript.h"
-#include "table/view/TableQueries.h"
 
 bool isPlayState(int32_t state) { return state == STATE_GAMING || state == STATE_GAMING_EXCEPTION; }
 

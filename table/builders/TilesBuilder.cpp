@@ -9,6 +9,7 @@
 #include "scene/tblAnimation.h"
 #include "session/core/StateIds.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/builders/TablePhase.h"
 #include "table/builders/TileFlight.h"
 #include "table/descs/TableTileDescs.h"
@@ -18,7 +19,6 @@
 #include "table/layout/TableMetrics.h"
 #include "table/script/ScriptSteps.h"
 #include "table/tiles/tblTile.h"
-#include "table/view/TableQueries.h"
 #include "table/view/tlbView.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "table/tiles/tblDiscardTile.h"
 
+#include "table/art/WidgetArt.h"
 #include "table/layout/TableMetrics.h"
-#include "table/widgets/WidgetArt.h"
 
 void tblDiscardTile::setDiscard(int16_t value, int32_t seat) {
     if (value == value_ && seat == seat_) return;

@@ -3,8 +3,8 @@
 #include "scene/RenderDriver.h"
 #include "scene/RenderSystem.h"
 #include "table/art/MahjongResource.h"
+#include "table/art/WidgetArt.h"
 #include "table/tiles/TileArt.h"
-#include "table/widgets/WidgetArt.h"
 
 void tblSimpleTile::draw() {
     RenderSystem* system = getRenderSystem();

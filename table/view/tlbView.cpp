@@ -5,10 +5,10 @@
 #include "scene/tblObject.h"
 #include "table/ITableWindow.h"
 #include "table/TableClientView.h"
+#include "table/TableQueries.h"
 #include "table/bridge/ActionMovieCalls.h"
 #include "table/bridge/ChatBubble.h"
 #include "table/bridge/RingGameFlags.h"
-#include "table/view/TableQueries.h"
 #include "vtl/FlashContainer.h"
 
 tlbView::tlbView(TableClientView* view) : view_(view) {}

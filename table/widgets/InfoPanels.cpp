@@ -1,11 +1,11 @@
 #include "table/widgets/InfoPanels.h"
 
 #include "session/core/ModuleText.h"
-#include "vtl/ResourceManager.h"
+#include "table/art/WidgetArt.h"
 #include "table/bridge/MovieCall.h"
 #include "table/widgets/AmountText.h"
-#include "table/widgets/WidgetArt.h"
 #include "table/widgets/WidgetContext.h"
+#include "vtl/ResourceManager.h"
 
 namespace {
 

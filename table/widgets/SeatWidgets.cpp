@@ -1,7 +1,7 @@
 #include "table/widgets/SeatWidgets.h"
 
 #include "scene/Keyframes.h"
-#include "table/widgets/WidgetArt.h"
+#include "table/art/WidgetArt.h"
 #include "vtl/Log.h"
 
 namespace {

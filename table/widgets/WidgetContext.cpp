@@ -7,7 +7,7 @@
 #include "session/seat/AGS_Gaming.h"
 #include "table/ITableWindow.h"
 #include "table/TableClientView.h"
-#include "table/view/TableQueries.h"
+#include "table/TableQueries.h"
 #include "table/view/tlbView.h"
 #include "vtl/EventDispatcher.h"
 #include "vtl/GlobalUI.h"

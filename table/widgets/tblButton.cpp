@@ -1,7 +1,7 @@
 #include "table/widgets/tblButton.h"
 
 #include "table/art/MahjongResource.h"
-#include "table/widgets/WidgetArt.h"
+#include "table/art/WidgetArt.h"
 
 void tblButton::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -3,7 +3,7 @@
 #include "model/PlayerAction.h"
 #include "model/PlayerOption.h"
 #include "session/seat/AGS_Gaming.h"
-#include "table/widgets/WidgetArt.h"
+#include "table/art/WidgetArt.h"
 #include "table/widgets/WidgetContext.h"
 #include "vtl/Log.h"
 

@@ -1,6 +1,6 @@
 #include "table/widgets/tblShaZhi.h"
 
-#include "table/widgets/WidgetArt.h"
+#include "table/art/WidgetArt.h"
 
 void tblShaZhi::draw() {
     ImageItem item;

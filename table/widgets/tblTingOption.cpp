@@ -4,8 +4,8 @@
 #include <cwchar>
 
 #include "session/core/ModuleText.h"
+#include "table/art/WidgetArt.h"
 #include "table/tiles/TileDesc.h"
-#include "table/widgets/WidgetArt.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BridgeFixture.h"
-#include "table/bridge/ClockBuilder.h"
+#include "table/builders/ClockBuilder.h"
 #include "table/widgets/tblClock.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "BridgeFixture.h"
 #include "InPlayFixture.h"
-#include "table/bridge/ClockBuilder.h"
 #include "table/bridge/ClockReading.h"
+#include "table/builders/ClockBuilder.h"
 
 namespace {
 

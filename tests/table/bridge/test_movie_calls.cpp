@@ -6,7 +6,7 @@
 #include "session/ring/PGS_RingGameRest.h"
 #include "table/bridge/ActionMovieCalls.h"
 #include "table/bridge/ChatBubble.h"
-#include "table/bridge/NetStatusBuilder.h"
+#include "table/builders/NetStatusBuilder.h"
 #include "vtl/Event.h"
 #include "vtl/LobbyRequest.h"
 

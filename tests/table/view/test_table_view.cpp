@@ -7,7 +7,7 @@
 #include "TableFakes.h"
 #include "scene/Keyframes.h"
 #include "scene/tblAnimation.h"
-#include "table/bridge/NetStatusBuilder.h"
+#include "table/builders/NetStatusBuilder.h"
 #include "table/view/tlbView.h"
 
 namespace {

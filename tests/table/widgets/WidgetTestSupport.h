@@ -13,7 +13,7 @@
 #include "scene/GDIRenderNode.h"
 #include "scene/tblObject.h"
 #include "table/art/MahjongResource.h"
-#include "table/widgets/WidgetArt.h"
+#include "table/art/WidgetArt.h"
 #include "vtl/ResourceManager.h"
 
 // Items compare field by field in these tests.

@@ -1,4 +1,4 @@
-#include "table/widgets/WidgetArt.h"
+#include "table/art/WidgetArt.h"
 
 #include "table/art/MahjongResource.h"
 

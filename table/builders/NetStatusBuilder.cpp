@@ -1,4 +1,4 @@
-#include "table/bridge/NetStatusBuilder.h"
+#include "table/builders/NetStatusBuilder.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "table/view/TableQueries.h"
+#include "table/TableQueries.h"
 
 #include "model/Hand.h"
 #include "session/core/GameClient.h"

@@ -1,11 +1,11 @@
 #include <memory>
 
-#include "table/bridge/ClockBuilder.h"
-#include "table/bridge/NetStatusBuilder.h"
 #include "table/builders/ActionButtonsBuilder.h"
 #include "table/builders/ClaimOptionsBuilder.h"
+#include "table/builders/ClockBuilder.h"
 #include "table/builders/DisplayBuilders.h"
 #include "table/builders/HandButtonsBuilder.h"
+#include "table/builders/NetStatusBuilder.h"
 #include "table/builders/TileBuilders.h"
 #include "table/view/TableBuilder.h"
 #include "table/view/tlbView.h"
