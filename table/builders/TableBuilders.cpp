@@ -1,3 +1,5 @@
+#include "table/builders/TableBuilders.h"
+
 #include <memory>
 
 #include "table/builders/ActionButtonsBuilder.h"

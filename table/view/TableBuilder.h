@@ -59,7 +59,3 @@ protected:
 private:
     tlbView& view_;
 };
-
-// Puts every builder of the table into its slot (table/view/TableBuilders.cpp,
-// the one list of them); the table window calls it for each new view.
-void installTableBuilders(tlbView& view);

@@ -16,6 +16,7 @@
 #include "session/core/ModuleText.h"
 #include "table/TableClientView.h"
 #include "table/bridge/MovieCall.h"
+#include "table/builders/TableBuilders.h"
 #include "table/view/tlbView.h"
 #include "table/window/FrameCheck.h"
 #include "table/window/MouseHelper.h"

@@ -5,6 +5,7 @@
 
 #include "BridgeFixture.h"
 #include "table/builders/ClockBuilder.h"
+#include "table/builders/TableBuilders.h"
 #include "table/widgets/tblClock.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "TileTable.h"
 
+#include "table/builders/TableBuilders.h"
+
 TileTable::~TileTable() {
     table_.reset();
     view.show(nullptr);

@@ -6,6 +6,7 @@
 #include "DisplayTable.h"
 #include "RingFixture.h"
 #include "TourFixture.h"
+#include "table/builders/TableBuilders.h"
 
 namespace {
 

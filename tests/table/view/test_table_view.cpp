@@ -7,6 +7,7 @@
 #include "TableFakes.h"
 #include "scene/Keyframes.h"
 #include "scene/tblAnimation.h"
+#include "table/builders/TableBuilders.h"
 #include "table/builders/NetStatusBuilder.h"
 #include "table/view/tlbView.h"
 
