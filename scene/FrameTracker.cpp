@@ -80,6 +80,7 @@ void FrameTracker::dropSlot(int id, PendingMap& pending) {
     if (found != counts_.end()) {
         Presence& presence = found->second;
         presence.depthSum -= slot.depth;
+        presence.orderSum -= slot.order;
         if (--presence.count <= 0) counts_.erase(found);
     }
     grid_.erase(id, slot.bounds);
@@ -93,6 +94,7 @@ void FrameTracker::addSlot(Slot slot, PendingMap& pending) {
     Presence& presence = counts_[keyOf(slot)];
     ++presence.count;
     presence.depthSum += slot.depth;
+    presence.orderSum += slot.order;
     int id = allocate();
     slot.live = true;
     grid_.insert(id, slot.bounds);
@@ -149,6 +151,7 @@ void FrameTracker::rebuildNode(const GDIRenderNode* node, const TextMeasure& mea
         slot.depth = slot.image.depth;
         slot.bounds = slot.image.dst.normalized();
         slot.node = node;
+        slot.order = node->drawOrder();
         slot.index = static_cast<int>(i);
         addSlot(std::move(slot), pending);
     }
@@ -163,6 +166,7 @@ void FrameTracker::rebuildNode(const GDIRenderNode* node, const TextMeasure& mea
         slot.depth = slot.text.depth;
         slot.bounds = measure(slot.text).normalized();
         slot.node = node;
+        slot.order = node->drawOrder();
         slot.index = static_cast<int>(i);
         addSlot(std::move(slot), pending);
     }
@@ -180,7 +184,9 @@ FrameTracker::Changes FrameTracker::update(const DirtySet& extra, const TextMeas
         const Presence after = found == counts_.end() ? Presence() : found->second;
         if ((p.before.count == 0) != (after.count == 0)) {
             changes.rects.push_back(p.bounds);
-        } else if (after.count != 0 && p.before.depthSum != after.depthSum && overlapsAnother(key, p.bounds)) {
+        } else if (after.count != 0 &&
+                   (p.before.depthSum != after.depthSum || p.before.orderSum != after.orderSum) &&
+                   overlapsAnother(key, p.bounds)) {
             // Unmoved, but now in front of (or behind) what it overlaps.
             changes.rects.push_back(p.bounds);
         }
@@ -232,7 +238,7 @@ std::vector<FrameTracker::DrawEntry> FrameTracker::inDrawingOrder(std::vector<in
         const Slot& y = slots_[b];
         if (x.depth != y.depth) return x.depth > y.depth;
         if (x.isText != y.isText) return !x.isText;
-        if (x.node != y.node) return std::less<const GDIRenderNode*>()(x.node, y.node);
+        if (x.order != y.order) return x.order < y.order;
         return x.index < y.index;
     });
     std::vector<DrawEntry> entries;
@@ -250,7 +256,7 @@ RenderFrame FrameTracker::frame() const {
         if (s.live) live.push_back(&s);
     std::sort(live.begin(), live.end(), [](const Slot* x, const Slot* y) {
         if (x->depth != y->depth) return x->depth < y->depth;
-        if (x->node != y->node) return std::less<const GDIRenderNode*>()(x->node, y->node);
+        if (x->order != y->order) return x->order < y->order;
         return x->index < y->index;
     });
     RenderFrame result;

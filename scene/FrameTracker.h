@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -38,7 +39,7 @@ public:
     };
     struct Changes {
         std::vector<ItemRect> rects;     // every changed rectangle, callers' included
-        std::vector<DrawEntry> redraw;   // far to near; within a depth images first
+        std::vector<DrawEntry> redraw;   // far to near; within a depth images first, then by place
     };
 
     FrameTracker(int width, int height);
@@ -71,6 +72,7 @@ private:
         TextItem text;
         ItemRect bounds;  // normalised: destination, or the measured text
         const GDIRenderNode* node = nullptr;
+        uint64_t order = 0;  // the node's place when its items were taken
         int index = 0;
         unsigned stamp = 0;
     };
@@ -86,12 +88,14 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
-    // The live items of one key: how many, and their depths added up (a
-    // depth changes the sum; a sum that only rounds differently costs a
-    // repaint, nothing more).
+    // The live items of one key: how many, their depths added up (a depth
+    // changes the sum; a sum that only rounds differently costs a repaint,
+    // nothing more) and their nodes' places added up (a node placed last
+    // changes it).
     struct Presence {
         int count = 0;
         double depthSum = 0.0;
+        uint64_t orderSum = 0;
     };
     struct Pending {
         Presence before;
@@ -128,7 +132,8 @@ private:
     // Another live item covers part of these bounds.
     bool overlapsAnother(const Key& key, const ItemRect& bounds);
     std::vector<DrawEntry> collectRedraw(const std::vector<ItemRect>& rects);
-    // Far to near; within one depth images before texts, each in frame order.
+    // Far to near; within one depth images before texts, each in the order
+    // of their nodes' places, then of the node's items.
     std::vector<DrawEntry> inDrawingOrder(std::vector<int> ids) const;
 
     std::set<GDIRenderNode*> nodes_;

@@ -17,7 +17,15 @@ bool refuseDepth(float value, const char* what) {
     return true;
 }
 
+// Nodes are made on the GUI thread only.
+uint64_t nextDrawOrder() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
+
+GDIRenderNode::GDIRenderNode() : drawOrder_(nextDrawOrder()) {}
 
 GDIRenderNode::~GDIRenderNode() {
     for (GDIRenderer* renderer : renderers_) renderer->nodeDestroyed(this);
@@ -132,6 +140,16 @@ void GDIRenderNode::attach(RenderNode* parent) {
     parent_ = newParent;
     if (parent_) parent_->children_.insert(this);
     notifySubtree();
+}
+
+void GDIRenderNode::placeLast() {
+    drawOrder_ = nextDrawOrder();
+    ++revision_;
+    notifyChanged();
+    std::vector<GDIRenderNode*> children(children_.begin(), children_.end());
+    std::sort(children.begin(), children.end(),
+              [](const GDIRenderNode* a, const GDIRenderNode* b) { return a->drawOrder_ < b->drawOrder_; });
+    for (GDIRenderNode* child : children) child->placeLast();
 }
 
 void GDIRenderNode::clear() {

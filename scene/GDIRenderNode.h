@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -11,7 +12,7 @@ class GDIRenderer;
 // destroyed node leaves them and its parent at once.
 class GDIRenderNode : public RenderNode {
 public:
-    GDIRenderNode() = default;
+    GDIRenderNode();
     ~GDIRenderNode() override;
 
     void addImage(const ImageItem& item) override;
@@ -26,6 +27,7 @@ public:
     RenderNode* parentNode() override { return parent_; }
     void clear() override;
     void commit() override {}
+    void placeLast() override;
 
     const std::vector<ImageItem>& images() const { return images_; }
     const std::vector<TextItem>& texts() const { return texts_; }
@@ -35,8 +37,10 @@ public:
     int y() const { return y_; }
     float depth() const { return depth_; }
     bool visible() const { return visible_; }
-    // Changes whenever the node's own items change.
+    // Changes whenever the node's own items or its place change.
     unsigned revision() const { return revision_; }
+    // Its place among the nodes (see placeLast): never two nodes the same.
+    uint64_t drawOrder() const { return drawOrder_; }
 
     // Renderer side of the registration.
     void addRenderer(GDIRenderer* renderer) { renderers_.insert(renderer); }
@@ -58,4 +62,5 @@ private:
     int y_ = 0;
     float depth_ = 0.0f;
     unsigned revision_ = 0;
+    uint64_t drawOrder_;
 };

@@ -28,17 +28,12 @@ void MouseStateDispatcher::dispatch(EventKind kind, tblWindow* target) {
     if (hovered_) hovered_->addWatcher(this);
 }
 
-tblObject* hitTestNearest(const std::set<tblObject*>& objects, int x, int y) {
-    tblObject* nearest = nullptr;
-    float nearestDepth = 0.0f;
-    for (tblObject* object : objects) {
-        if (!object->isVisible()) continue;
-        float depth = 0.0f;
-        if (!object->hitTest(x, y, depth)) continue;
-        if (!nearest || depth < nearestDepth) {
-            nearest = object;
-            nearestDepth = depth;
-        }
+void keepNearerHit(tblObject* object, int x, int y, tblObject*& nearest, float& nearestDepth) {
+    if (!object->isVisible()) return;
+    float depth = 0.0f;
+    if (!object->hitTest(x, y, depth)) return;
+    if (!nearest || depth < nearestDepth) {
+        nearest = object;
+        nearestDepth = depth;
     }
-    return nearest;
 }

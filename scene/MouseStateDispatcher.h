@@ -1,6 +1,4 @@
 #pragma once
-#include <set>
-
 #include "scene/tblObject.h"
 
 // Turns pointer events over the scene into the mouse states of the window
@@ -24,6 +22,16 @@ private:
     tblWindow* hovered_ = nullptr;
 };
 
+// Takes the object as the nearest hit so far when it is visible, under the
+// point and nearer than `nearest` (or the first hit).
+void keepNearerHit(tblObject* object, int x, int y, tblObject*& nearest, float& nearestDepth);
+
 // The visible object under the point that lies nearest (smallest hit depth);
-// among equal depths the first in the set's order. Null when none is hit.
-tblObject* hitTestNearest(const std::set<tblObject*>& objects, int x, int y);
+// among equal depths the first in the objects' order. Null when none is hit.
+template <class Objects>
+tblObject* hitTestNearest(const Objects& objects, int x, int y) {
+    tblObject* nearest = nullptr;
+    float nearestDepth = 0.0f;
+    for (tblObject* object : objects) keepNearerHit(object, x, y, nearest, nearestDepth);
+    return nearest;
+}

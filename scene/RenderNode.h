@@ -25,6 +25,10 @@ public:
     virtual RenderNode* parentNode() = 0;
     virtual void clear() = 0;
     virtual void commit() = 0;
+    // Among items of one depth a node's items draw over those of the nodes
+    // before it; a node takes its place when it is made. This puts it after
+    // every node there is, and the nodes below it after it, in their order.
+    virtual void placeLast() = 0;
 
     // The scene object drawing into this node (not owned).
     tblObject* owner() const { return owner_; }

@@ -90,6 +90,11 @@ void tblObject::renderPass() {
     }
 }
 
+void tblObject::placeLast() {
+    ensureNode();
+    node_->placeLast();
+}
+
 void tblObject::invalidateChain(tblObject* object) {
     for (tblObject* o = object; o; o = o->getParentObject()) o->dirty_ = true;
 }

@@ -44,6 +44,10 @@ public:
     tblObject* getParentObject() const;
 
     void renderPass();
+    // Makes the node when there is none and puts it after every node there
+    // is (RenderNode::placeLast): at one depth this object then draws over
+    // every object placed before it.
+    void placeLast();
     void invalidate() { invalidateChain(this); }
     static void invalidateChain(tblObject* object);
     bool isDirty() const { return dirty_; }

@@ -24,9 +24,10 @@ tlbView::~tlbView() {
     hitObjects_.clear();
     hoveredTile_ = nullptr;
     cancelAutoPlayButton_ = nullptr;
-    std::set<tblObject*> objects;
-    objects.swap(objects_);
-    for (tblObject* object : objects) delete object;
+    // Out of the list first, so that nothing reaches one that is going; the
+    // last adopted goes first.
+    std::vector<std::unique_ptr<tblObject>> objects = objects_.takeAll();
+    while (!objects.empty()) objects.pop_back();
 }
 
 bool tlbView::rebuild() {
@@ -110,14 +111,15 @@ vtl::IFlashContainer* tlbView::getForegroundMovie() const {
 
 void tlbView::adoptObject(std::unique_ptr<tblObject> object) {
     if (!object) return;
+    if (objects_.count(object.get()) != 0) {
+        object.release();  // adopted twice: it is ours already
+        return;
+    }
     object->setOwnerView(this);
-    objects_.insert(object.release());
+    object->placeLast();
+    objects_.add(std::move(object));
 }
 
-void tlbView::addHitObject(tblObject* object) {
-    if (object) hitObjects_.insert(object);
-}
+void tlbView::addHitObject(tblObject* object) { hitObjects_.add(object); }
 
-void tlbView::addAnimation(tblAnimation* animation) {
-    if (animation) animations_.insert(animation);
-}
+void tlbView::addAnimation(tblAnimation* animation) { animations_.add(animation); }

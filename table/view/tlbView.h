@@ -1,17 +1,17 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
+#include "scene/tblObject.h"
 #include "table/bridge/ActionMovieContext.h"
 #include "table/tiles/TileHost.h"
+#include "table/view/InsertionList.h"
 #include "table/view/TableBuilder.h"
 
 class TableClientView;
 class tblAnimation;
-class tblObject;
 class tblTile;
 
 namespace vtl {
@@ -24,8 +24,9 @@ struct FlashCall;
 // round model and session (each builder in its slot); a clean frame only runs
 // the render pass; each frame advances the running animations; each mouse
 // event asks which object lies under the pointer. Objects are made on first
-// need by the builders and kept for the view's life. It is the tiles' host.
-// GUI thread only.
+// need by the builders and kept for the view's life, in the order they came:
+// at one depth a later object draws over an earlier one, and the earlier one
+// takes the hit. It is the tiles' host. GUI thread only.
 class tlbView : public TileHost {
 public:
     explicit tlbView(TableClientView* view);
@@ -35,7 +36,7 @@ public:
 
     // Every slot in order, then update(). Always true.
     bool rebuild();
-    // The render pass of every object, in set order.
+    // The render pass of every object, in the order they were adopted.
     void update();
     // Hides every object.
     void prePaint();
@@ -62,20 +63,24 @@ public:
     TableClientView* getClientView() override { return view_; }
     // The table window's foreground movie, or null.
     vtl::IFlashContainer* getForegroundMovie() const;
-    // Takes ownership; the object's owner view becomes this view.
+    // Takes ownership; the object's owner view becomes this view, and it
+    // draws after (at one depth, over) every object adopted before it.
     template <class T>
     T* adopt(std::unique_ptr<T> object) {
         T* raw = object.get();
         adoptObject(std::unique_ptr<tblObject>(std::move(object)));
         return raw;
     }
-    // A clickable object (adopted first); not owned here.
+    // A clickable object (adopted first); not owned here. At one depth the
+    // one added first is hit.
     void addHitObject(tblObject* object);
-    // An animation the view advances while it runs; not owned here.
+    // An animation the view advances while it runs, in the order they were
+    // added; not owned here.
     void addAnimation(tblAnimation* animation);
-    const std::set<tblObject*>& getObjects() const { return objects_; }
-    const std::set<tblObject*>& getHitObjects() const { return hitObjects_; }
-    const std::set<tblAnimation*>& getAnimations() const { return animations_; }
+    using Objects = InsertionList<tblObject, std::unique_ptr<tblObject>>;
+    const Objects& getObjects() const { return objects_; }
+    const InsertionList<tblObject>& getHitObjects() const { return hitObjects_; }
+    const InsertionList<tblAnimation>& getAnimations() const { return animations_; }
 
     // The raised hand tile, written by the tile itself (null when none).
     tblTile* getHoveredTile() const override { return hoveredTile_; }
@@ -93,9 +98,9 @@ private:
     bool isClickBlocked() const;
 
     TableClientView* view_;
-    std::set<tblObject*> objects_;  // owned
-    std::set<tblObject*> hitObjects_;
-    std::set<tblAnimation*> animations_;
+    Objects objects_;
+    InsertionList<tblObject> hitObjects_;
+    InsertionList<tblAnimation> animations_;
     std::array<std::shared_ptr<TableBuilder>, kBuilderSlotCount> builders_;
     tblTile* hoveredTile_ = nullptr;
     tblObject* cancelAutoPlayButton_ = nullptr;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -198,6 +199,26 @@ TEST_F(FrameTrackerTest, RedrawGoesFarToNearWithImagesBeforeTextsAtOneDepth) {
     EXPECT_EQ(c.redraw[1].image->imageName, "middle");
     EXPECT_EQ(c.redraw[2].image->imageName, "near");
     EXPECT_TRUE(c.redraw[3].isText);
+}
+
+TEST_F(FrameTrackerTest, AtOneDepthANodePlacedLastDrawsOverTheOthersWithItsChildrenAfterIt) {
+    GDIRenderNode& parent = emitting(imageAt({0, 0, 10, 10}, "parent"));
+    GDIRenderNode& child = emitting(imageAt({0, 0, 10, 10}, "child"));
+    child.attach(&parent);
+    emitting(imageAt({0, 0, 10, 10}, "other"));
+    auto names = [](const std::vector<FrameTracker::DrawEntry>& entries) {
+        std::vector<std::string> out;
+        for (const auto& e : entries) out.push_back(e.image->imageName);
+        return out;
+    };
+    EXPECT_EQ(names(frame().redraw), (std::vector<std::string>{"parent", "child", "other"}))
+        << "in the order they were made";
+
+    parent.placeLast();
+    auto c = frame();
+    EXPECT_EQ(c.rects, (std::vector<ItemRect>{{0, 0, 10, 10}, {0, 0, 10, 10}}))
+        << "each item placed again repaints where it stands over another";
+    EXPECT_EQ(names(c.redraw), (std::vector<std::string>{"other", "parent", "child"}));
 }
 
 TEST_F(FrameTrackerTest, TextWithoutItsFontMeasuresEmptyAtItsPlace) {

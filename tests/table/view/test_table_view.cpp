@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../../scene/SceneTestHelpers.h"
 #include "TableFakes.h"
 #include "scene/Keyframes.h"
 #include "scene/tblAnimation.h"
-#include "table/builders/TableBuilders.h"
 #include "table/builders/NetStatusBuilder.h"
+#include "table/builders/TableBuilders.h"
 #include "table/view/tlbView.h"
 
 namespace {
@@ -128,10 +131,48 @@ TEST_F(TableViewTest, TheNearestVisibleHitObjectWins) {
     EXPECT_EQ(table->hitTest(30, 30), far);
 }
 
-TEST_F(TableViewTest, AmongEqualDepthsTheFirstInSetOrderWins) {
-    BoxWindow* a = box({0, 0, 50, 50}, -3.0f);
-    BoxWindow* b = box({0, 0, 50, 50}, -3.0f);
-    EXPECT_EQ(table->hitTest(25, 25), std::min(a, b, std::less<BoxWindow*>()));
+// Boxes over one another at one depth, each with its node and the name of
+// its picture, in the order in which they lie in memory by `where`, highest
+// first: adopted in that order, an order by address would show the other way
+// round.
+struct NamedBox {
+    std::string name;
+    std::unique_ptr<BoxWindow> box;
+};
+template <class Where>
+std::vector<NamedBox> highestFirst(Where where) {
+    std::vector<NamedBox> boxes;
+    for (const char* name : {"p", "q", "r"}) {
+        boxes.push_back({name, std::make_unique<BoxWindow>(ItemRect{0, 0, 50, 50}, -3.0f, name)});
+        boxes.back().box->ensureNode();
+    }
+    std::sort(boxes.begin(), boxes.end(), [&](const NamedBox& a, const NamedBox& b) {
+        return std::greater<const void*>()(where(*a.box), where(*b.box));
+    });
+    return boxes;
+}
+
+TEST_F(TableViewTest, AtOneDepthTheFirstAdoptedIsHit) {
+    std::vector<BoxWindow*> adopted;
+    for (NamedBox& named : highestFirst([](const BoxWindow& b) { return &b; }))
+        adopted.push_back(add(std::move(named.box)));
+    EXPECT_EQ(table->hitTest(25, 25), adopted.front());
+    adopted.front()->setVisible(false);
+    EXPECT_EQ(table->hitTest(25, 25), adopted[1]);
+}
+
+TEST_F(TableViewTest, AtOneDepthALaterAdoptedObjectDrawsOverAnEarlierOne) {
+    std::vector<std::string> adopted;
+    for (NamedBox& named : highestFirst([](const BoxWindow& b) -> const void* { return b.node(); })) {
+        adopted.push_back(named.name);
+        add(std::move(named.box));
+    }
+    DirtySet dirty;
+    renderer->collectFrame(dirty);
+    std::vector<std::string> drawn;
+    for (const FrameTracker::DrawEntry& entry : renderer->frame().everything())
+        drawn.push_back(entry.image->imageName);
+    EXPECT_EQ(drawn, adopted) << "drawn first to last";
 }
 
 TEST_F(TableViewTest, WhileAScriptRunsOnlyTheCancelAutoPlayButtonIsHit) {
