@@ -5,7 +5,7 @@
 
 #include "scene/DrawItems.h"
 #include "table/art/ResourceDescriptions.h"
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 
 class TRLoaderNotifier;
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "table/sound/SoundItem.h"
 
 class SRLoaderNotifier;

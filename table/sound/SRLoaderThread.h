@@ -1,7 +1,7 @@
 #pragma once
 #include <wx/event.h>
 
-#include "table/art/ResourceLoaderThread.h"
+#include "table/loading/ResourceLoaderThread.h"
 
 class MahjongSoundResource;
 class SRLoaderNotifier;

@@ -7,8 +7,8 @@
 #include "TableTestHelpers.h"
 #include "scene/GDIRenderSystem.h"
 #include "table/art/MahjongResource.h"
-#include "table/art/ResourceWait.h"
 #include "table/art/TRLoaderThread.h"
+#include "table/loading/ResourceWait.h"
 #include "vtl/Log.h"
 
 namespace {

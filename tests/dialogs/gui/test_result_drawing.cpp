@@ -20,7 +20,7 @@
 #include "dialogs/gdiresult/QXBalanceFrame.h"
 #include "dialogs/gdiresult/QXBalancePanel.h"
 #include "dialogs/scoredetail/QXAutoFrame.h"
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "table/sound/MahjongSoundResource.h"
 #include "table/sound/SRLoaderThread.h"
 #include "vtl/Clock.h"

@@ -22,7 +22,7 @@
 #include "session/core/StateIds.h"
 #include "session/ring/RingGameClient.h"
 #include "session/tournament/TournamentGameClient.h"
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "vtl/Clock.h"
 #include "vtl/FlashStandIn.h"
 #include "vtl/Log.h"

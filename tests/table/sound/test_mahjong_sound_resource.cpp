@@ -7,7 +7,7 @@
 #include <wx/app.h>
 
 #include "SoundTestHelpers.h"
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "table/sound/SoundKey.h"
 #include "vtl/Text.h"
 

@@ -3,7 +3,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "vtl/Event.h"
 #include "vtl/LobbyRequest.h"
 #include "windows/frame/QXMahjongFrame.h"

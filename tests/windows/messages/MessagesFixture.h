@@ -11,7 +11,7 @@
 #include "TestClients.h"
 #include "WindowsTestHost.h"
 #include "model/SessionInfo.h"
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

@@ -1,6 +1,6 @@
 #include "RankTestHost.h"
 
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "vtl/ActiveSession.h"
 
 namespace ranktest {

@@ -10,7 +10,7 @@
 #include "TestFiles.h"
 #include "ViewFixture.h"
 #include "session/core/LayoutFile.h"
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"

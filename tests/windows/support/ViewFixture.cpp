@@ -1,6 +1,6 @@
 #include "ViewFixture.h"
 
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 
 namespace windowstest {
 

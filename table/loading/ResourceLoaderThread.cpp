@@ -1,4 +1,4 @@
-#include "table/art/ResourceLoaderThread.h"
+#include "table/loading/ResourceLoaderThread.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "table/art/ResourceWait.h"
+#include "table/loading/ResourceWait.h"
 
 #include <chrono>
 #include <thread>
