@@ -8,7 +8,6 @@
 #include "session/core/ModuleText.h"
 #include "table/art/ArtSheets.h"
 #include "table/art/ResourceDescriptionReader.h"
-#include "table/art/TRLoaderThread.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
 
@@ -39,31 +38,19 @@ constexpr TableFont kTableFonts[] = {
 
 }  // namespace
 
-MahjongResource::MahjongResource() {
+MahjongResource::MahjongResource() : ResourceLoader("MahjongResource not initialized!") {
     readDescriptions();
     initRenderSystem();
-    notifier_ = new TRLoaderNotifier(this);
+    startLoader("TRLoaderThread", 7);
 }
 
-MahjongResource::~MahjongResource() {
-    delete notifier_;  // joins the loader thread when it still runs
-    notifier_ = nullptr;
-}
+MahjongResource::~MahjongResource() { stopLoader(); }
 
 void MahjongResource::readDescriptions() {
-    SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
-    if (!resource) return;
-    const std::wstring path = resource->getFilePath(L"resourceinfo.xml");
-    if (path.empty()) {
-        vtl::Log(6) << "Cannot find the resourceinfofile of mahjong!";
-        return;
-    }
     std::vector<ResourceDescription> list;
-    if (!readResourceDescriptions(path, list)) {
-        vtl::Log(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
-        return;
-    }
-    descriptions_ = ResourceDescriptions(std::move(list));
+    const auto read = [&list](const std::wstring& path) { return readResourceDescriptions(path, list); };
+    if (readDescriptionFile(L"resourceinfo.xml", "Cannot find the resourceinfofile of mahjong!", read))
+        descriptions_ = ResourceDescriptions(std::move(list));
 }
 
 bool MahjongResource::getButtonDescription(int32_t subType, int32_t frame, ImageItem& out) const {
@@ -102,14 +89,5 @@ void MahjongResource::loadAll() {
         desc.bold = f.bold ? 1 : 0;
         system->loadFont(desc);
     }
-    // Last: whoever sees the flag set also sees the filled caches.
-    loaded_.store(true, std::memory_order_release);
-}
-
-bool MahjongResource::waitUntilLoaded() {
-    return waiter_.wait([this] { return isLoaded(); });
-}
-
-void MahjongResource::notifierDone(TRLoaderNotifier* notifier) {
-    if (notifier_ == notifier) notifier_ = nullptr;
+    markLoaded();
 }

@@ -1,24 +1,19 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <string>
 
 #include "scene/DrawItems.h"
 #include "table/art/ResourceDescriptions.h"
-#include "table/loading/ResourceWait.h"
-
-class TRLoaderNotifier;
+#include "table/loading/ResourceLoader.h"
 
 // The table art: the description of every picture in the two image sheets,
 // read at library load, and the loader that fills the render system's
-// caches from the sheets on a thread of its own.
-class MahjongResource {
+// caches from the sheets on a thread of its own ("TRLoaderThread").
+class MahjongResource : public ResourceLoader {
 public:
     // Reads the description, sets up the render system and starts the loader.
     MahjongResource();
-    virtual ~MahjongResource();
-    MahjongResource(const MahjongResource&) = delete;
-    MahjongResource& operator=(const MahjongResource&) = delete;
+    ~MahjongResource() override;
 
     const ResourceDescription* find(int32_t type, int32_t subType) const {
         return descriptions_.find(type, subType);
@@ -44,25 +39,14 @@ public:
 
     // On the loader thread: registers every sheet and font with the render
     // system, then sets the loaded flag, last.
-    void loadAll();
-    bool isLoaded() const { return loaded_.load(std::memory_order_acquire); }
-    // The graphical view's wait for the loader (GUI thread): true when the
-    // art has arrived; otherwise the view runs without it.
-    bool waitUntilLoaded();
+    void loadAll() override;
 
     const ResourceDescriptions& descriptions() const { return descriptions_; }
-    // The loader's notifier while it waits for the done event, else null.
-    TRLoaderNotifier* notifier() const { return notifier_; }
-    // The notifier tells that it has had the done event and goes.
-    void notifierDone(TRLoaderNotifier* notifier);
 
 private:
     void readDescriptions();
 
     ResourceDescriptions descriptions_;  // written only while constructing
-    TRLoaderNotifier* notifier_ = nullptr;
-    std::atomic<bool> loaded_{false};
-    ResourceWaiter waiter_{"MahjongResource not initialized!"};
 };
 
 // The process's art resources, made at library load.

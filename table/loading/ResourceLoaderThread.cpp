@@ -2,12 +2,20 @@
 
 #include <utility>
 
+#include <wx/app.h>
+
+#include "table/loading/ResourceLoader.h"
+#include "vtl/Log.h"
+
 namespace {
 constexpr int kLoaderWaitMs = 250;
 }
 
-ResourceLoaderThread::ResourceLoaderThread(std::string name) : name_(std::move(name)) {
+ResourceLoaderThread::ResourceLoaderThread(std::string name, ResourceLoader* resource,
+                                           LoaderNotifier* notifier, int forceKillLevel)
+    : name_(std::move(name)), resource_(resource), notifier_(notifier), forceKillLevel_(forceKillLevel) {
     setWait(kLoaderWaitMs);
+    if (Create() != 0) VTL_LOG(6) << "Failed to run thread for resource loader! ";
 }
 
 ResourceLoaderThread::~ResourceLoaderThread() { stopThread(); }
@@ -15,4 +23,39 @@ ResourceLoaderThread::~ResourceLoaderThread() { stopThread(); }
 void ResourceLoaderThread::stopThread() {
     if (isRunning()) onForceKill();
     join();
+}
+
+void ResourceLoaderThread::run() {
+    resource_->loadAll();
+    // Handled on the GUI thread, through the toolkit's pending events.
+    // Without an application nothing would handle it; the resource then
+    // deletes the notifier at unload.
+    if (wxAppConsole::GetInstance())
+        wxQueueEvent(notifier_, new wxCommandEvent(loaderDoneEventType(), -1));
+}
+
+void ResourceLoaderThread::onForceKill() { VTL_LOG(forceKillLevel_) << "Force kill of resource loader "; }
+
+wxEventType loaderDoneEventType() {
+    static const wxEventType type = wxNewEventType();
+    return type;
+}
+
+LoaderNotifier::LoaderNotifier(ResourceLoader* resource, const std::string& threadName,
+                               int forceKillLevel)
+    : resource_(resource) {
+    // Bound before the thread exists: its done event may come at once.
+    Bind(wxEventTypeTag<wxCommandEvent>(loaderDoneEventType()), &LoaderNotifier::onLoaded, this);
+    thread_ = new ResourceLoaderThread(threadName, resource, this, forceKillLevel);
+}
+
+LoaderNotifier::~LoaderNotifier() {
+    if (thread_) thread_->stopThread();
+}
+
+void LoaderNotifier::onLoaded(wxCommandEvent&) {
+    resource_->notifierDone(this);
+    // Deleted once the toolkit has no more events for it; its reference
+    // to the thread goes with it.
+    if (wxAppConsole* app = wxAppConsole::GetInstance()) app->ScheduleForDestruction(this);
 }

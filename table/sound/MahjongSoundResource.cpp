@@ -5,7 +5,6 @@
 
 #include "model/Tile.h"
 #include "session/core/ModuleText.h"
-#include "table/sound/SRLoaderThread.h"
 #include "table/sound/SoundDescriptionReader.h"
 #include "table/sound/SoundKey.h"
 #include "vtl/Log.h"
@@ -34,32 +33,23 @@ void seedOnce() {
 
 }  // namespace
 
-MahjongSoundResource::MahjongSoundResource() : paths_(kBucketHint), counts_(kBucketHint) {
+MahjongSoundResource::MahjongSoundResource()
+    : ResourceLoader("MahjongSoundResource not initialized!"), paths_(kBucketHint), counts_(kBucketHint) {
     readDescription();
     prepareLoader();
 }
 
-MahjongSoundResource::~MahjongSoundResource() {
-    delete notifier_;  // joins the loader thread when it still runs
-    notifier_ = nullptr;
-}
+MahjongSoundResource::~MahjongSoundResource() { stopLoader(); }
 
 void MahjongSoundResource::readDescription() {
-    SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
-    if (!resource) return;
-    const std::wstring path = resource->getFilePath(L"sound/soundinfo.xml");
-    if (path.empty()) {
-        VTL_LOG(6) << "Cannot find the soundresourceinfofile of mahjong!";
-        return;
-    }
-    if (!readSoundItems(path, items_))
-        VTL_LOG(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
+    readDescriptionFile(L"sound/soundinfo.xml", "Cannot find the soundresourceinfofile of mahjong!",
+                        [this](const std::wstring& path) { return readSoundItems(path, items_); });
 }
 
 void MahjongSoundResource::prepareLoader() {
     VTL_LOG(6) << "Begin to prepare reading mahjong sound resource...";
     if (!requireMahjongResource()) return;
-    notifier_ = new SRLoaderNotifier(this);
+    startLoader("SRLoaderThread", 6);
     VTL_LOG(6) << "End of prepare reading mahjong sound resource...";
 }
 
@@ -73,8 +63,7 @@ void MahjongSoundResource::loadAll() {
         if (item.type == SOUND_LIST) soundList_.push_back(path);
         else addVariant(item, path);
     }
-    // Last: whoever sees the flag set also sees the filled tables.
-    loaded_.store(true, std::memory_order_release);
+    markLoaded();
     VTL_LOG(6) << "End of read mahjong soundresource in thread...";
 }
 
@@ -108,12 +97,4 @@ const std::wstring& MahjongSoundResource::lookupTileVoice(int32_t tileCode, int3
 
 const std::vector<std::wstring>& MahjongSoundResource::getSoundList() const {
     return isLoaded() ? soundList_ : noList();
-}
-
-bool MahjongSoundResource::waitUntilLoaded() {
-    return waiter_.wait([this] { return isLoaded(); });
-}
-
-void MahjongSoundResource::notifierDone(SRLoaderNotifier* notifier) {
-    if (notifier_ == notifier) notifier_ = nullptr;
 }

@@ -1,27 +1,22 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "table/loading/ResourceWait.h"
+#include "table/loading/ResourceLoader.h"
 #include "table/sound/SoundItem.h"
-
-class SRLoaderNotifier;
 
 // The table's voices and effects: the sound description, read at library
 // load, and the paths of its files, which a loader thread of its own
-// resolves. Afterwards a sound is asked for by (Type, SubType, Gender) and
-// one of its variants is picked at random.
-class MahjongSoundResource {
+// ("SRLoaderThread") resolves. Afterwards a sound is asked for by (Type,
+// SubType, Gender) and one of its variants is picked at random.
+class MahjongSoundResource : public ResourceLoader {
 public:
     // Reads the description and starts the loader (when the host has the
     // module's resources).
     MahjongSoundResource();
-    ~MahjongSoundResource();
-    MahjongSoundResource(const MahjongSoundResource&) = delete;
-    MahjongSoundResource& operator=(const MahjongSoundResource&) = delete;
+    ~MahjongSoundResource() override;
 
     // The full path of one variant of the sound, or the empty string (not
     // loaded yet, unknown sound, or parts outside the key's ranges). The
@@ -34,20 +29,11 @@ public:
     // The Type 3 items' paths in description order; empty until loaded, so
     // that nobody reads the list while the loader fills it.
     const std::vector<std::wstring>& getSoundList() const;
-    bool isLoaded() const { return loaded_.load(std::memory_order_acquire); }
     const std::vector<SoundItem>& getItems() const { return items_; }
 
     // On the loader thread: resolves every item's file and fills the tables,
     // then sets the loaded flag, last.
-    void loadAll();
-    // The graphical view's wait for the loader (GUI thread): true when the
-    // sounds have arrived; otherwise the view runs without them.
-    bool waitUntilLoaded();
-
-    // The loader's notifier while it waits for the done event, else null.
-    SRLoaderNotifier* notifier() const { return notifier_; }
-    // The notifier tells that it has had the done event and goes.
-    void notifierDone(SRLoaderNotifier* notifier);
+    void loadAll() override;
 
 private:
     void readDescription();
@@ -58,9 +44,6 @@ private:
     std::unordered_map<int32_t, int32_t> counts_;
     std::vector<std::wstring> soundList_;
     std::vector<SoundItem> items_;  // written only while constructing
-    std::atomic<bool> loaded_{false};
-    SRLoaderNotifier* notifier_ = nullptr;
-    ResourceWaiter waiter_{"MahjongSoundResource not initialized!"};
 };
 
 // The process's sound resources, made at library load.
