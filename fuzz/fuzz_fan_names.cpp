@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 #include "XmlInput.h"
-#include "dialogs/FanNameTable.h"
+#include "dialogs/result/fan/FanNameTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::silenceLog(), true);

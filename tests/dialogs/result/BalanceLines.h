@@ -1,6 +1,6 @@
 #pragma once
 // Lines of a result record for the tests.
-#include "dialogs/result/BalanceInfo.h"
+#include "dialogs/result/record/BalanceInfo.h"
 
 inline BalanceLine balanceLine(uint8_t position, const wchar_t* name, int64_t total) {
     BalanceLine made;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/result/BalanceBuilder.h"
+#include "dialogs/result/record/BalanceBuilder.h"
 #include "model/GameOverRecord.h"
 #include "model/SessionInfo.h"
 #include "vtl/ActiveSession.h"

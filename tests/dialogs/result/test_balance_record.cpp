@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BalanceLines.h"
-#include "dialogs/result/BalanceInfo.h"
+#include "dialogs/result/record/BalanceInfo.h"
 
 namespace {
 

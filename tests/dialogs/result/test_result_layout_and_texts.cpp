@@ -6,9 +6,9 @@
 
 #include "BalanceLines.h"
 #include "WindowsTestHost.h"
-#include "dialogs/bitmaps/ResultLayout.h"
-#include "dialogs/gdiresult/GdiResultTexts.h"
-#include "dialogs/resultwindow/ResultTitle.h"
+#include "dialogs/result/bitmaps/ResultLayout.h"
+#include "dialogs/result/gdi/GdiResultTexts.h"
+#include "dialogs/result/window/ResultTitle.h"
 #include "model/GameOverRecord.h"
 
 namespace {

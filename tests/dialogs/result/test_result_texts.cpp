@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "BalanceLines.h"
-#include "dialogs/result/AmountFormats.h"
-#include "dialogs/result/ResultArguments.h"
-#include "dialogs/scoredetail/ScoreDetailTexts.h"
+#include "dialogs/result/record/AmountFormats.h"
+#include "dialogs/result/record/ResultArguments.h"
+#include "dialogs/result/scoredetail/ScoreDetailTexts.h"
 #include "vtl/Text.h"
 
 namespace {
