@@ -8,7 +8,7 @@
 
 #include <wx/event.h>
 
-#include "../model/round_messages.h"
+#include "testbed/round_messages.h"
 #include "FakeTableView.h"
 #include "model/GameModel.h"
 #include "table/script/DealScript.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "../model/round_messages.h"
+#include "testbed/round_messages.h"
 #include "FakeTableView.h"
 #include "TileFixtures.h"
 #include "model/GameModel.h"

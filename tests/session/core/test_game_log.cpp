@@ -19,7 +19,7 @@
 #include "session/core/GameLogView.h"
 #include "session/core/RoundActions.h"
 #include "session/core/StateIds.h"
-#include "tests/model/round_messages.h"
+#include "testbed/round_messages.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

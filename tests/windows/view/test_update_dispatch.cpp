@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../model/round_messages.h"
+#include "testbed/round_messages.h"
 #include "../../model/round_fixture.h"
 #include "ViewFixture.h"
 #include "model/ChatAction.h"
