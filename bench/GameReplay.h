@@ -1,6 +1,6 @@
 #pragma once
-// Whole games as a scenario file gives them, played on the session tests'
-// fake host: the server's messages go through the game manager's handleEvent
+// Whole games as a scenario file gives them, played on the testbed's host
+// objects: the server's messages go through the game manager's handleEvent
 // as the host delivers them, the user's actions run through the client's
 // current state, and pauses advance a manual clock. Only the server messages
 // are timed. The same rounds can also be played on the round model alone.

@@ -1,6 +1,6 @@
 #pragma once
 // A mid-game table as the user sees it: a ring seat's client in play on the
-// session tests' fake host, the table's built art, and a table window shown
+// testbed's host objects, the table's built art, and a table window shown
 // in a frame of its own. The table is drawn from one of two round models
 // decoded from the same game's messages: the round up to a draw, and the
 // same round one discard later.
@@ -10,9 +10,9 @@
 
 #include <wx/frame.h>
 
+#include "FakeGameView.h"
 #include "FakeHost.h"
-#include "TableFakes.h"
-#include "TableTestHelpers.h"
+#include "FolderResources.h"
 #include "model/GameModel.h"
 #include "session/ring/RingGameClient.h"
 #include "table/art/MahjongResource.h"

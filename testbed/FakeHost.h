@@ -1,6 +1,6 @@
 #pragma once
-// Small host objects for the session tests: installed for the lifetime of a
-// FakeHost, each recording what the module asked of it.
+// Small host objects for the tests and the benchmarks: installed for the
+// lifetime of a FakeHost, each recording what the module asked of it.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -223,7 +223,7 @@ public:
     void postEvent(vtl::Event* event) override { posted.push_back(event); }
 };
 
-// Every host object a session test needs, installed while it lives.
+// Every host object a session needs, installed while it lives.
 struct FakeHost {
     FakeHost();
     ~FakeHost();

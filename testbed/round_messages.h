@@ -1,6 +1,6 @@
 #pragma once
 // Game messages built field by field as the server lays them out, and the
-// small host a test needs: a message service and the user's nickname.
+// small host a test or a benchmark needs: a message service and the user's nickname.
 #include <cstdint>
 #include <string>
 #include <vector>
