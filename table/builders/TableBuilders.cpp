@@ -14,7 +14,7 @@
 #include "table/widgets/tblClock.h"
 
 // The one list of the table's builders: each goes into its slot here (the
-// slot order in TableBuilder.h is the rebuild order).
+// slot order in BuilderSlot.h is the rebuild order).
 void installTableBuilders(tlbView& view) {
     installTileBuilders(view);
     auto handButtons = std::make_shared<HandButtonsBuilder>(view);

@@ -33,7 +33,9 @@ bool ResourceLoader::readDescriptionFile(const std::wstring& file, const char* w
 }
 
 void ResourceLoader::startLoader(const std::string& threadName, int forceKillLevel) {
-    notifier_ = std::make_unique<LoaderNotifier>(this, threadName, forceKillLevel);
+    notifier_ = std::make_unique<LoaderNotifier>(
+        [this] { loadAll(); }, [this](LoaderNotifier* notifier) { notifierDone(notifier); }, threadName,
+        forceKillLevel);
 }
 
 void ResourceLoader::stopLoader() {

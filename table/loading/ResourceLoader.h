@@ -27,8 +27,6 @@ public:
 
     // The loader's notifier while it waits for the done event, else null.
     LoaderNotifier* notifier() const { return notifier_.get(); }
-    // The notifier tells that it has had the done event and goes by itself.
-    void notifierDone(LoaderNotifier* notifier);
 
 protected:
     // A wait that runs out warns "Warning!!!" followed by whatIsMissing.
@@ -48,6 +46,9 @@ protected:
     void markLoaded() { loaded_.store(true, std::memory_order_release); }
 
 private:
+    // The notifier tells that it has had the done event and goes by itself.
+    void notifierDone(LoaderNotifier* notifier);
+
     std::unique_ptr<LoaderNotifier> notifier_;
     std::atomic<bool> loaded_{false};
     ResourceWaiter waiter_;

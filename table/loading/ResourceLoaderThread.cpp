@@ -4,16 +4,15 @@
 
 #include <wx/app.h>
 
-#include "table/loading/ResourceLoader.h"
 #include "vtl/Log.h"
 
 namespace {
 constexpr int kLoaderWaitMs = 250;
 }
 
-ResourceLoaderThread::ResourceLoaderThread(std::string name, ResourceLoader* resource,
+ResourceLoaderThread::ResourceLoaderThread(std::string name, std::function<void()> work,
                                            LoaderNotifier* notifier, int forceKillLevel)
-    : name_(std::move(name)), resource_(resource), notifier_(notifier), forceKillLevel_(forceKillLevel) {
+    : name_(std::move(name)), work_(std::move(work)), notifier_(notifier), forceKillLevel_(forceKillLevel) {
     setWait(kLoaderWaitMs);
     if (Create() != 0) VTL_LOG(6) << "Failed to run thread for resource loader! ";
 }
@@ -26,7 +25,7 @@ void ResourceLoaderThread::stopThread() {
 }
 
 void ResourceLoaderThread::run() {
-    resource_->loadAll();
+    work_();
     // Handled on the GUI thread, through the toolkit's pending events.
     // Without an application nothing would handle it; the resource then
     // deletes the notifier at unload.
@@ -41,12 +40,12 @@ wxEventType loaderDoneEventType() {
     return type;
 }
 
-LoaderNotifier::LoaderNotifier(ResourceLoader* resource, const std::string& threadName,
+LoaderNotifier::LoaderNotifier(std::function<void()> work, Done done, const std::string& threadName,
                                int forceKillLevel)
-    : resource_(resource) {
+    : done_(std::move(done)) {
     // Bound before the thread exists: its done event may come at once.
     Bind(wxEventTypeTag<wxCommandEvent>(loaderDoneEventType()), &LoaderNotifier::onLoaded, this);
-    thread_ = new ResourceLoaderThread(threadName, resource, this, forceKillLevel);
+    thread_ = new ResourceLoaderThread(threadName, std::move(work), this, forceKillLevel);
 }
 
 LoaderNotifier::~LoaderNotifier() {
@@ -54,7 +53,7 @@ LoaderNotifier::~LoaderNotifier() {
 }
 
 void LoaderNotifier::onLoaded(wxCommandEvent&) {
-    resource_->notifierDone(this);
+    if (done_) done_(this);
     // Deleted once the toolkit has no more events for it; its reference
     // to the thread goes with it.
     if (wxAppConsole* app = wxAppConsole::GetInstance()) app->ScheduleForDestruction(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include <wx/event.h>
@@ -7,17 +8,16 @@
 #include "vtl/ThreadHelper.h"
 
 class LoaderNotifier;
-class ResourceLoader;
 
-// A resource loader's worker thread: runs the resource's loadAll once at
-// start-up, then tells its notifier on the GUI thread. It is counted by the
-// notifier that waits for it, and joined (never killed) when it goes.
+// A resource loader's worker thread: runs its work (the resource's loading)
+// once at start-up, then tells its notifier on the GUI thread. It is counted
+// by the notifier that waits for it, and joined (never killed) when it goes.
 class ResourceLoaderThread final : public vtl::SafeReferenced, public vtl::ThreadHelper {
 public:
     // Starts the thread at once; a failed start is logged and leaves the
-    // resource unloaded. A thread still at work when it goes is reported at
+    // work undone. A thread still at work when it goes is reported at
     // forceKillLevel.
-    ResourceLoaderThread(std::string name, ResourceLoader* resource, LoaderNotifier* notifier,
+    ResourceLoaderThread(std::string name, std::function<void()> work, LoaderNotifier* notifier,
                          int forceKillLevel);
     ~ResourceLoaderThread() override;
 
@@ -32,7 +32,7 @@ protected:
 
 private:
     std::string name_;
-    ResourceLoader* resource_;  // not owned
+    std::function<void()> work_;
     LoaderNotifier* notifier_;  // not owned; it owns this thread
     int forceKillLevel_;
 };
@@ -40,12 +40,14 @@ private:
 // The loaders' done event (a command event, id -1).
 wxEventType loaderDoneEventType();
 
-// Receives the done event on the GUI thread, tells the resource, and then
-// deletes itself, and with it its reference to the thread.
+// Receives the done event on the GUI thread, tells its owner (`done`), and
+// then deletes itself, and with it its reference to the thread.
 class LoaderNotifier : public wxEvtHandler {
 public:
-    // Makes the loader thread, which starts at once.
-    LoaderNotifier(ResourceLoader* resource, const std::string& threadName, int forceKillLevel);
+    using Done = std::function<void(LoaderNotifier*)>;
+    // Makes the loader thread, which starts `work` at once.
+    LoaderNotifier(std::function<void()> work, Done done, const std::string& threadName,
+                   int forceKillLevel);
     // Stops the thread, which posts to this handler.
     ~LoaderNotifier() override;
 
@@ -54,6 +56,6 @@ public:
 private:
     void onLoaded(wxCommandEvent& event);
 
-    ResourceLoader* resource_;  // not owned
+    Done done_;
     SafePtr<ResourceLoaderThread> thread_;
 };

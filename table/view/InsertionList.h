@@ -35,7 +35,8 @@ public:
         typename std::vector<Holder>::const_iterator at_;
     };
 
-    // False, and nothing kept, for null or one already held.
+    // False, and nothing kept, for null or one already held (an owning list
+    // is never handed one it holds: that would be a second owner).
     bool add(Holder item) {
         if (!item || count(&*item) != 0) return false;
         items_.push_back(std::move(item));

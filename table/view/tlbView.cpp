@@ -34,7 +34,7 @@ bool tlbView::rebuild() {
     for (int i = 0; i < kBuilderSlotCount; ++i) {
         const auto slot = static_cast<BuilderSlot>(i);
         if (slot == BuilderSlot::HandButtons) prepareActionMovie();
-        if (TableBuilder* builder = builders_[i].get()) builder->build(slot);
+        if (SlotBuilder* builder = builders_[i].get()) builder->build(slot);
     }
     update();
     return true;
@@ -94,12 +94,12 @@ void tlbView::prepareActionMovie() {
     updateRingGameFlags(actionMovie_, *client);
 }
 
-void tlbView::setBuilder(BuilderSlot slot, std::shared_ptr<TableBuilder> builder) {
+void tlbView::setBuilder(BuilderSlot slot, std::shared_ptr<SlotBuilder> builder) {
     const int index = static_cast<int>(slot);
     if (index >= 0 && index < kBuilderSlotCount) builders_[index] = std::move(builder);
 }
 
-TableBuilder* tlbView::getBuilder(BuilderSlot slot) const {
+SlotBuilder* tlbView::getBuilder(BuilderSlot slot) const {
     const int index = static_cast<int>(slot);
     return index >= 0 && index < kBuilderSlotCount ? builders_[index].get() : nullptr;
 }

@@ -8,7 +8,7 @@
 #include "table/bridge/ActionMovieContext.h"
 #include "table/tiles/TileHost.h"
 #include "table/view/InsertionList.h"
-#include "table/view/TableBuilder.h"
+#include "table/view/BuilderSlot.h"
 
 class TableClientView;
 class tblAnimation;
@@ -56,8 +56,8 @@ public:
     void prepareActionMovie();
 
     // Builders.
-    void setBuilder(BuilderSlot slot, std::shared_ptr<TableBuilder> builder);
-    TableBuilder* getBuilder(BuilderSlot slot) const;
+    void setBuilder(BuilderSlot slot, std::shared_ptr<SlotBuilder> builder);
+    SlotBuilder* getBuilder(BuilderSlot slot) const;
 
     // What the builders and the scene objects use.
     TableClientView* getClientView() override { return view_; }
@@ -101,7 +101,7 @@ private:
     Objects objects_;
     InsertionList<tblObject> hitObjects_;
     InsertionList<tblAnimation> animations_;
-    std::array<std::shared_ptr<TableBuilder>, kBuilderSlotCount> builders_;
+    std::array<std::shared_ptr<SlotBuilder>, kBuilderSlotCount> builders_;
     tblTile* hoveredTile_ = nullptr;
     tblObject* cancelAutoPlayButton_ = nullptr;
     int cachedRoundNumber_ = -1;
