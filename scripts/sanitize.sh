@@ -20,5 +20,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"
 run=()
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# -noreset: an X server resets when its last client leaves and refuses the
+# clients that connect meanwhile; parallel tests come and go all the time.
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 "${run[@]}" ctest -j"$(nproc)" --output-on-failure
