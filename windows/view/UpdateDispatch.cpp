@@ -12,7 +12,7 @@
 #include "session/core/RoundActions.h"
 #include "session/core/StateIds.h"
 #include "session/core/SyncAction.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/seat/AGS_Gaming.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/ITableWindow.h"
