@@ -7,7 +7,7 @@
 #include "model/ClientAction.h"
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "table/ITableWindow.h"
 #include "table/script/Script.h"
 #include "table/script/ScriptEvents.h"
@@ -102,9 +102,9 @@ void GameClientView::validateSelection() {
         resetPendingChoice();
         return;
     }
-    AGS_Gaming* gaming = gamingStateOf(*client);
-    const Hand* hand = gaming ? gaming->getMyHand().get() : nullptr;
-    const PlayerStatus* status = gaming ? gaming->getMyStatus().get() : nullptr;
+    const SeatPlay* play = seatPlayOf(client);
+    const Hand* hand = play ? play->getMyHand().get() : nullptr;
+    const PlayerStatus* status = play ? play->getMyStatus().get() : nullptr;
     if (!hand || !status) {
         resetSelection();
         return;
@@ -116,8 +116,8 @@ void GameClientView::validateSelection() {
 
 void GameClientView::hoverTile(uint16_t tile) {
     GameClient* client = getGameClient();
-    AGS_Gaming* gaming = client ? gamingStateOf(*client) : nullptr;
-    const Hand* hand = gaming ? gaming->getMyHand().get() : nullptr;
+    const SeatPlay* play = seatPlayOf(client);
+    const Hand* hand = play ? play->getMyHand().get() : nullptr;
     if (!hand) return;
     if (tile != kNoTile && !holdsFreeTile(*hand, tile)) return;
     if (tile == hoveredTile_) return;
@@ -138,8 +138,8 @@ void GameClientView::showTingOptions(bool show) {
     } else {
         if (tingOptionsShown_) return;
         GameClient* client = getGameClient();
-        AGS_Gaming* gaming = client && client->isPlayer() ? gamingStateOf(*client) : nullptr;
-        const PlayerStatus* status = gaming ? gaming->getMyStatus().get() : nullptr;
+        const SeatPlay* play = client && client->isPlayer() ? seatPlayOf(client) : nullptr;
+        const PlayerStatus* status = play ? play->getMyStatus().get() : nullptr;
         if (!status || status->tingOptions.empty()) return;
         tingOptionsShown_ = true;
         showTingOptionFrame(true);
@@ -170,17 +170,16 @@ void GameClientView::onTableSetCursor(wxSetCursorEvent& event) {
     GameClient* client = getGameClient();
     bool wait = false;
     if (client) {
-        const AGS_Gaming* gaming = client->isPlayer() ? gamingStateOf(*client) : nullptr;
-        wait = script_ || isBusySessionState(client->getStateId()) ||
-               (gaming && gaming->isWaiting());
+        const SeatPlay* play = client->isPlayer() ? seatPlayOf(client) : nullptr;
+        wait = script_ || isBusySessionState(client->getStateId()) || (play && play->isWaiting());
     }
     event.SetCursor(wait ? *wxHOURGLASS_CURSOR : *wxSTANDARD_CURSOR);
 }
 
 void GameClientView::onSystemPanelSetCursor(wxSetCursorEvent& event) {
     GameClient* client = getGameClient();
-    const AGS_Gaming* gaming = client && client->isPlayer() ? gamingStateOf(*client) : nullptr;
-    if (gaming && gaming->isWaitingNonGame())
+    const SeatPlay* play = client && client->isPlayer() ? seatPlayOf(client) : nullptr;
+    if (play && play->isWaitingNonGame())
         event.SetCursor(*wxHOURGLASS_CURSOR);
     else
         event.Skip();
@@ -237,8 +236,8 @@ void GameClientView::letEnginePlay() {
     GameClient* client = getGameClient();
     GameModel* model = getGameModel();
     if (!engine || !client || !model || !client->isPlayer()) return;
-    AGS_Gaming* gaming = gamingStateOf(*client);
-    if (gaming && (gaming->canAct() || gaming->canStopAutoPlay())) engine->play(*model, *gaming);
+    SeatPlay* play = seatPlayOf(client);
+    if (play && (play->canAct() || play->canStopAutoPlay())) engine->play(*model, *play);
 }
 
 void GameClientView::setAutoPlay(bool on) {

@@ -13,7 +13,7 @@
 #include "session/core/StateIds.h"
 #include "session/core/SyncAction.h"
 #include "session/seat/SeatClientActions.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/ITableWindow.h"
 #include "table/script/DealScript.h"
@@ -26,7 +26,6 @@
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/text/MessageComposer.h"
 #include "windows/view/GameClientView.h"
-#include "windows/view/GamingAccess.h"
 #include "windows/view/ViewLinks.h"
 
 namespace {
@@ -91,8 +90,8 @@ void GameClientView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
         if (GameModel* model = getGameModel()) {
             const PlayerActionPtr last = model->getLastAction();
             if (last) onPlayerAction(last.get());
-            AGS_Gaming* gaming = client->isPlayer() ? gamingStateOf(*client) : nullptr;
-            if (gaming && (!gaming->getMyStatus() || gaming->getMyStatus()->tingOptions.empty()))
+            const SeatPlay* play = client->isPlayer() ? seatPlayOf(client) : nullptr;
+            if (play && (!play->getMyStatus() || play->getMyStatus()->tingOptions.empty()))
                 showTingOptions(false);
         }
     }
