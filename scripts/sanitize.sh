@@ -7,7 +7,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ASAN_BUILD_DIR:-$root/build-asan}"
 bash "$root/scripts/install-deps.sh"
-BUILD_DIR="$build" bash "$root/scripts/build.sh" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF "$@"
+# Line tables are all a sanitizer's stack trace needs; full debug information
+# would triple the tree's size on disk.
+BUILD_DIR="$build" bash "$root/scripts/build.sh" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
 
 # GTK's accessibility bridge keeps its D-Bus connection buffers until the
 # process ends; it has nothing to do under Xvfb, so it stays off.
