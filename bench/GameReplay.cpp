@@ -9,7 +9,7 @@
 #include "model/PlayerAction.h"
 #include "session/core/GameManager.h"
 #include "session/core/ResultCodes.h"
-#include "session/core/ScriptedActions.h"
+#include "session/probes/ScriptedActions.h"
 #include "vtl/Clock.h"
 #include "vtl/Event.h"
 #include "vtl/Timer.h"

@@ -12,7 +12,7 @@
 #include "session/ring/PGS_AreYouReady.h"
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_WaitingGoonAck.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "vtl/Text.h"
 
 namespace {
@@ -43,29 +43,29 @@ struct GamingCommand {
     enum Argument { NONE, TILE, INDEX };
     char letter;  // the command word, in either case
     Argument argument;
-    bool (*test)(const AGS_Gaming&, const std::string& tile, int index);
-    bool (*act)(AGS_Gaming&, const std::string& tile, int index);
+    bool (*test)(const SeatPlay&, const std::string& tile, int index);
+    bool (*act)(SeatPlay&, const std::string& tile, int index);
     const char* refusal;
 };
 
 const GamingCommand kGamingCommands[] = {
     {'D', GamingCommand::TILE,
-     [](const AGS_Gaming& s, const std::string& tile, int) { return s.canDiscardByName(tile); },
-     [](AGS_Gaming& s, const std::string& tile, int) { return s.discardByName(tile); },
+     [](const SeatPlay& s, const std::string& tile, int) { return s.canDiscardByName(tile); },
+     [](SeatPlay& s, const std::string& tile, int) { return s.discardByName(tile); },
      "Cannot discard this tile!"},
-    {'O', GamingCommand::INDEX, [](const AGS_Gaming& s, const std::string&, int i) { return s.hasOption(i); },
-     [](AGS_Gaming& s, const std::string&, int i) { return s.chooseOptionAt(i); }, "Cannot accept this option!"},
+    {'O', GamingCommand::INDEX, [](const SeatPlay& s, const std::string&, int i) { return s.hasOption(i); },
+     [](SeatPlay& s, const std::string&, int i) { return s.chooseOptionAt(i); }, "Cannot accept this option!"},
     {'T', GamingCommand::INDEX,
-     [](const AGS_Gaming& s, const std::string&, int i) { return s.hasTingOption(i); },
-     [](AGS_Gaming& s, const std::string&, int i) { return s.tingAt(i, 0, 0); }, "Cannot accept this ting!"},
-    {'G', GamingCommand::NONE, [](const AGS_Gaming& s, const std::string&, int) { return s.hasOptions(); },
-     [](AGS_Gaming& s, const std::string&, int) { return s.giveUp(); }, "Cannot giveup option!"},
-    {'H', GamingCommand::NONE, [](const AGS_Gaming& s, const std::string&, int) { return s.canHu(); },
-     [](AGS_Gaming& s, const std::string&, int) { return s.hu(); }, "Cannot hu!"},
-    {'A', GamingCommand::NONE, [](const AGS_Gaming& s, const std::string&, int) { return s.canStartAutoPlay(); },
-     [](AGS_Gaming& s, const std::string&, int) { return s.startAutoPlay(); }, "Cannot autoplay!"},
-    {'S', GamingCommand::NONE, [](const AGS_Gaming& s, const std::string&, int) { return s.canStopAutoPlay(); },
-     [](AGS_Gaming& s, const std::string&, int) { return s.stopAutoPlay(); }, "Cannot stopAutoplay!"},
+     [](const SeatPlay& s, const std::string&, int i) { return s.hasTingOption(i); },
+     [](SeatPlay& s, const std::string&, int i) { return s.tingAt(i, 0, 0); }, "Cannot accept this ting!"},
+    {'G', GamingCommand::NONE, [](const SeatPlay& s, const std::string&, int) { return s.hasOptions(); },
+     [](SeatPlay& s, const std::string&, int) { return s.giveUp(); }, "Cannot giveup option!"},
+    {'H', GamingCommand::NONE, [](const SeatPlay& s, const std::string&, int) { return s.canHu(); },
+     [](SeatPlay& s, const std::string&, int) { return s.hu(); }, "Cannot hu!"},
+    {'A', GamingCommand::NONE, [](const SeatPlay& s, const std::string&, int) { return s.canStartAutoPlay(); },
+     [](SeatPlay& s, const std::string&, int) { return s.startAutoPlay(); }, "Cannot autoplay!"},
+    {'S', GamingCommand::NONE, [](const SeatPlay& s, const std::string&, int) { return s.canStopAutoPlay(); },
+     [](SeatPlay& s, const std::string&, int) { return s.stopAutoPlay(); }, "Cannot stopAutoplay!"},
 };
 
 const GamingCommand* findGamingCommand(const std::string& word) {
@@ -116,8 +116,8 @@ void TourPlayerConsole::handleCommand(const std::string& line) {
 }
 
 void TourPlayerConsole::doGamingCommand(const std::string& line) {
-    auto* gaming = dynamic_cast<AGS_Gaming*>(currentState());
-    if (!gaming) return;
+    SeatPlay* play = seatPlayOf(getClient());
+    if (!play) return;
     const std::vector<std::string> words = vtl::parseString(line, ' ');
     if (words.empty()) return;
     const GamingCommand* command = findGamingCommand(words[0]);
@@ -130,8 +130,8 @@ void TourPlayerConsole::doGamingCommand(const std::string& line) {
     } else if (command->argument == GamingCommand::INDEX) {
         if (words.size() < 2 || !readLeadingInt32(words[1], index)) return;
     }
-    if (!command->test(*gaming, tile, index)) return appendAction(command->refusal);
-    command->act(*gaming, tile, index);
+    if (!command->test(*play, tile, index)) return appendAction(command->refusal);
+    command->act(*play, tile, index);
 }
 
 void RingPlayerConsole::onUpdate(uint32_t flags) {

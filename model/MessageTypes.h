@@ -66,3 +66,14 @@ enum MessageType : int16_t {
     MSG_PROBE_REPLY = 0xEC,
     MSG_LATENCY_REPORT = 0xED,
 };
+
+// Sub-kinds of the session notice (MSG_SESSION_NOTICE, field 0).
+enum SessionNoticeKind : uint8_t {
+    NOTICE_NEW_SESSION = 1,
+    NOTICE_SESSION_OVER = 4,
+    NOTICE_REST_OVER = 9,
+    NOTICE_GAME_STARTS = 11,
+    NOTICE_RESULT_ACCEPTED = 12,
+    NOTICE_RESULT_ANSWERED = 13,
+    NOTICE_REST_BEGINS = 14,
+};

@@ -22,7 +22,9 @@ BUILD_DIR="$build" bash "$root/scripts/build.sh"
 rm -rf "$out"
 mkdir -p "$out"
 run=()
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# -noreset: an X server resets when its last client leaves and refuses the
+# clients that connect meanwhile; parallel tests come and go all the time.
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 status=0
 (cd "$out" && "${run[@]}" "$build/bin/mahjong-host" \
   --scenario "$root/devhost/scenarios/demo.scn" \

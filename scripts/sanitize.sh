@@ -7,7 +7,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ASAN_BUILD_DIR:-$root/build-asan}"
 bash "$root/scripts/install-deps.sh"
-BUILD_DIR="$build" bash "$root/scripts/build.sh" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF "$@"
+# Line tables are all a sanitizer's stack trace needs; full debug information
+# would triple the tree's size on disk.
+BUILD_DIR="$build" bash "$root/scripts/build.sh" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
 
 # GTK's accessibility bridge keeps its D-Bus connection buffers until the
 # process ends; it has nothing to do under Xvfb, so it stays off.
@@ -20,5 +23,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 cd "$build"
 run=()
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# -noreset: an X server resets when its last client leaves and refuses the
+# clients that connect meanwhile; parallel tests come and go all the time.
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 "${run[@]}" ctest -j"$(nproc)" --output-on-failure

@@ -8,5 +8,7 @@ bash "$root/scripts/install-deps.sh"
 BUILD_DIR="$build" bash "$root/scripts/build.sh"
 cd "$build"
 run=()
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# -noreset: an X server resets when its last client leaves and refuses the
+# clients that connect meanwhile; parallel tests come and go all the time.
+[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 "${run[@]}" ctest -j"$(nproc)" --output-on-failure

@@ -3,7 +3,7 @@
 #include "model/Hand.h"
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 
 int32_t sessionKindOf(const GameClient* client) {
     const vtl::ActiveSession* session = client ? client->getSession() : nullptr;
@@ -24,14 +24,13 @@ bool isRingMode(const GameClient* client) {
     return gameType && gameType->getRestFlag() != 0;
 }
 
-AGS_Gaming* seatedGamingState(const GameClient* client) {
-    if (!isSeatedPlayer(client) || client->getStateId() != STATE_GAMING) return nullptr;
-    return dynamic_cast<AGS_Gaming*>(client->getCurrentState());
+SeatPlay* seatedPlay(const GameClient* client) {
+    return isSeatedPlayer(client) ? seatPlayOf(client) : nullptr;
 }
 
 bool isTingLocked(const GameClient* client) {
-    const AGS_Gaming* gaming = seatedGamingState(client);
-    if (!gaming || gaming->isWaiting()) return false;
-    const HandPtr& hand = gaming->getMyHand();
+    const SeatPlay* play = seatedPlay(client);
+    if (!play || play->isWaiting()) return false;
+    const HandPtr& hand = play->getMyHand();
     return hand && hand->getTingIdx() != Hand::kNotTing;
 }

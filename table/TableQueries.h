@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-class AGS_Gaming;
 class GameClient;
+class SeatPlay;
 
 // What the table's builders ask of the game client, each safe without one.
 
@@ -15,8 +15,8 @@ int32_t stateIdOf(const GameClient* client);
 bool isSeatedPlayer(const GameClient* client);
 // A ring seat or ring observer whose game type rests between games.
 bool isRingMode(const GameClient* client);
-// The seated player's in-play state (Gaming), or null in any other case.
-AGS_Gaming* seatedGamingState(const GameClient* client);
+// The seated player's play in a round (Gaming), or null in any other case.
+SeatPlay* seatedPlay(const GameClient* client);
 // The seated player in Gaming, not waiting for a reply, whose hand has
 // declared ting: nothing on the table but the cancel-auto-play button takes
 // a click then.

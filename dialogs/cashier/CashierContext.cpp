@@ -5,7 +5,7 @@
 #include "session/core/StateIds.h"
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_RingGameRest.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/seat/PlayerGameClient.h"
 #include "session/tournament/TGS_BuyIn.h"
 
@@ -34,7 +34,7 @@ CashierContext cashierContext(GameClient* client) {
     const bool ring = kindOf(*client) == vtl::ActiveSession::RingSeat;
     const int32_t state = client->getStateId();
     if (ring && state == STATE_BUY_IN && currentAs<PGS_BuyIn>(*client)) return CashierContext::RingBuyIn;
-    if (ring && state == STATE_WAITING_REBUY && currentAs<PGS_WaitingRebuy>(*client))
+    if (ring && state == STATE_WAITING_REBUY && currentAs<RebuyQuestionState>(*client))
         return CashierContext::RingRebuy;
     if (client->isRebuyWindowOpen()) return ring ? CashierContext::RingRebuyWindow : CashierContext::TourRebuyWindow;
     if (!ring && state == STATE_BUY_IN && currentAs<TGS_BuyIn>(*client)) return CashierContext::TourBuyIn;
@@ -46,7 +46,7 @@ CashierAmount cashierAmount(GameClient* client) {
     written.write = true;
     switch (cashierContext(client)) {
     case CashierContext::RingBuyIn: written.amount = currentAs<PGS_BuyIn>(*client)->getAmount(); break;
-    case CashierContext::RingRebuy: written.amount = currentAs<PGS_WaitingRebuy>(*client)->getAmount(); break;
+    case CashierContext::RingRebuy: written.amount = currentAs<RebuyQuestionState>(*client)->getAmount(); break;
     case CashierContext::RingRebuyWindow: {
         SafePtr<vtl::GameTypeRecord> gameType = client->getSession()->getGameTypeRecord();
         written.amount = gameType ? gameType->getRebuyAmount() : 0;
@@ -85,7 +85,7 @@ int cashierConfirm(GameClient* client, const std::wstring& amountText, const std
         return amount > buyIn->getBalance() ? kAboveRingBalance : refusedUnless(buyIn->buyIn(amount));
     }
     case CashierContext::RingRebuy: {
-        auto* rebuy = currentAs<PGS_WaitingRebuy>(*client);
+        auto* rebuy = currentAs<RebuyQuestionState>(*client);
         return amount > rebuy->getBalance() ? kAboveRingBalance : refusedUnless(rebuy->answerRebuy(amount));
     }
     case CashierContext::RingRebuyWindow: {
@@ -109,7 +109,7 @@ int cashierConfirm(GameClient* client, const std::wstring& amountText, const std
 void cashierRefresh(GameClient* client) {
     switch (cashierContext(client)) {
     case CashierContext::RingBuyIn: currentAs<PGS_BuyIn>(*client)->refreshBalance(); break;
-    case CashierContext::RingRebuy: currentAs<PGS_WaitingRebuy>(*client)->refreshBalance(); break;
+    case CashierContext::RingRebuy: currentAs<RebuyQuestionState>(*client)->refreshBalance(); break;
     case CashierContext::RingRebuyWindow:
         if (PlayerGameClient* seat = seatOf(client))
             if (seat->canRefreshAccount()) seat->refreshAccount();
@@ -125,7 +125,7 @@ bool cashierCancel(GameClient* client) {
     switch (cashierContext(client)) {
     case CashierContext::RingBuyIn: currentAs<PGS_BuyIn>(*client)->cancel(); break;
     case CashierContext::TourBuyIn: client->close(CloseReason::Left, std::wstring()); break;
-    case CashierContext::RingRebuy: currentAs<PGS_WaitingRebuy>(*client)->answerNoRebuy(); break;
+    case CashierContext::RingRebuy: currentAs<RebuyQuestionState>(*client)->answerNoRebuy(); break;
     case CashierContext::RingRebuyWindow:
     case CashierContext::TourRebuyWindow: client->closeRebuyWindow(); break;
     case CashierContext::None: break;
@@ -141,7 +141,7 @@ CashierButtons cashierButtons(GameClient* client) {
         buttons.refresh = buttons.cancel = true;
         break;
     case CashierContext::RingRebuy: {
-        auto* rebuy = currentAs<PGS_WaitingRebuy>(*client);
+        auto* rebuy = currentAs<RebuyQuestionState>(*client);
         buttons.ok = rebuy->getBalance() >= 0 && !rebuy->isAnswerPending();
         buttons.refresh = true;
         buttons.cancel = !rebuy->isAnswerPending();

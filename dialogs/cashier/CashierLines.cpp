@@ -3,7 +3,7 @@
 #include "dialogs/cashier/CashierContext.h"
 #include "dialogs/register/RegisterFacts.h"
 #include "session/ring/PGS_BuyIn.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/seat/PlayerGameClient.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "table/widgets/AmountText.h"
@@ -66,7 +66,7 @@ void ringLines(GameClient& client, CashierContext context, std::vector<CashierLi
         lines.amount(kBuyInLabel, gameType ? gameType->getDefaultBuyIn() : 0);
         lines.secondsLeft(buyIn->getCountdownLeft());
     } else if (context == CashierContext::RingRebuy) {
-        auto* rebuy = currentAs<PGS_WaitingRebuy>(client);
+        auto* rebuy = currentAs<RebuyQuestionState>(client);
         lines.balance(rebuy->getBalance());
         lines.amount(kRebuyLabel, rebuy->getAmount());
         lines.secondsLeft(rebuy->getCountdownLeft());

@@ -8,7 +8,7 @@
 #include "session/core/StateIds.h"
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_RingGameRest.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/seat/PlayerGameClient.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "session/tournament/TGS_WaitingRebuy.h"
@@ -54,7 +54,7 @@ RegisterOutcome ringConfirm(GameClient& client, int64_t amount) {
         return refusedUnless(buyIn && buyIn->buyIn(amount));
     }
     case STATE_WAITING_REBUY: {
-        auto* rebuy = currentAs<PGS_WaitingRebuy>(client);
+        auto* rebuy = currentAs<RebuyQuestionState>(client);
         return refusedUnless(rebuy && rebuy->answerRebuy(amount));
     }
     case STATE_RING_GAME_REST: {
@@ -124,7 +124,7 @@ RegisterOutcome ringExit(GameClient* client) {
         if (auto* buyIn = currentAs<PGS_BuyIn>(*client)) buyIn->cancel();
         break;
     case STATE_WAITING_REBUY:
-        if (auto* rebuy = currentAs<PGS_WaitingRebuy>(*client)) rebuy->answerNoRebuy();
+        if (auto* rebuy = currentAs<RebuyQuestionState>(*client)) rebuy->answerNoRebuy();
         break;
     case STATE_RING_GAME_REST:
         if (auto* rest = currentAs<PGS_RingGameRest>(*client)) rest->clearRebuyChoice();

@@ -7,7 +7,7 @@
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
 #include "session/ring/PGS_BuyIn.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "vtl/Saturating.h"
 
@@ -56,7 +56,7 @@ void ringInfo(GameClient& client, const vtl::GameTypeRecord* gameType, RegisterI
         }
         return;
     case STATE_WAITING_REBUY:
-        if (auto* rebuy = currentAs<PGS_WaitingRebuy>(client)) {
+        if (auto* rebuy = currentAs<RebuyQuestionState>(client)) {
             calls(L"setChipType", {decimal(account)}).displayByAccount(account).amount(account, decimal(rebuy->getAmount()));
             calls(L"SetTimer", {decimal(kRingRebuySeconds)});
             info.displayMode = kModeRebuy;
@@ -95,7 +95,7 @@ void tourBuyIn(TGS_BuyIn& buyIn, const vtl::TournamentRecord& record, RegisterIn
     calls.ids(record)(L"SetTimer", {countdown})(L"RefreshEnd");
 }
 
-void tourRebuy(PGS_WaitingRebuy& rebuy, const vtl::TournamentRecord& record, RegisterInfo& info) {
+void tourRebuy(RebuyQuestionState& rebuy, const vtl::TournamentRecord& record, RegisterInfo& info) {
     const int32_t account = record.getAccountId();
     const std::wstring countdown = decimal(rebuy.getCountdownTotal());
     Calls calls(info);
@@ -122,7 +122,7 @@ void tourInfo(GameClient& client, const vtl::TournamentRecord* record, RegisterI
         return;
     }
     if (state == STATE_WAITING_REBUY) {
-        if (auto* rebuy = currentAs<PGS_WaitingRebuy>(client)) tourRebuy(*rebuy, *record, info);
+        if (auto* rebuy = currentAs<RebuyQuestionState>(client)) tourRebuy(*rebuy, *record, info);
         return;
     }
     if (!client.isRebuyWindowOpen()) return;

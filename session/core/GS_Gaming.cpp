@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/core/PlayMessages.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
 #include "session/core/RoundActions.h"
 #include "session/core/RoundEnd.h"
 #include "session/core/StateIds.h"

@@ -48,3 +48,13 @@ struct MessageKey {
     int match(const SessionKey& session) const;
     int match(const vtl::ActiveSession& session) const { return match(SessionKey::of(session)); }
 };
+
+// The message names the client's session, or names none while the session
+// has no id: the match has none of the session bits.
+inline bool matchHasNoSessionBits(int match) { return (match & MessageKey::SESSION_BITS) == 0; }
+
+// The message names the session's game, or names a session while the user's
+// has no id yet (the states before a table session is known).
+inline bool matchIsOwnOrNewSession(int match) {
+    return match == 0 || match == MessageKey::SESSION_ID_NEW;
+}

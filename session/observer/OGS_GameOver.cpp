@@ -1,14 +1,14 @@
 #include "session/observer/OGS_GameOver.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
-#include "session/observer/ObserverSteps.h"
 #include "session/core/PlayMessages.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
 #include "session/core/RoundActions.h"
 #include "session/core/RoundEnd.h"
 #include "session/core/StateIds.h"
+#include "session/observer/ObserverSteps.h"
 #include "vtl/Log.h"
 
 

@@ -1,10 +1,11 @@
 #include "session/observer/ObserverSteps.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/core/GameState.h"
+#include "session/core/MessageKey.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
 
 namespace {
 }  // namespace

@@ -1,12 +1,13 @@
 #include "session/ring/PGS_JoinWaitingList.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
-#include "session/ring/PGS_BuyIn.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
+#include "session/ring/PGS_BuyIn.h"
+#include "session/ring/RingMessages.h"
+#include "session/seat/SeatRequests.h"
 
 namespace {
 constexpr int32_t kTimeoutTag = 0;

@@ -2,13 +2,14 @@
 
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
+#include "session/core/MessageKey.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingActions.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
 #include "session/ring/WaitingReplies.h"
+#include "session/seat/SeatClientActions.h"
+#include "session/seat/SeatRequests.h"
 
 namespace {
 constexpr int32_t kReplyTag = 0;

@@ -1,11 +1,13 @@
 #include "session/ring/PGS_WaitingGoonAck.h"
 
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
+#include "session/core/MessageKey.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
+#include "session/ring/RingMessages.h"
 #include "session/ring/WaitingReplies.h"
+#include "session/seat/SeatRequests.h"
 
 int32_t PGS_WaitingGoonAck::noQuestionState() const { return STATE_SESSION_EXCEPTION; }
 

@@ -1,12 +1,13 @@
 #include "session/ring/PGS_WaitingListException.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/core/HostServices.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
+#include "session/ring/RingMessages.h"
+#include "session/seat/SeatRequests.h"
 #include "vtl/UserInfo.h"
 
 namespace {

@@ -1,22 +1,19 @@
 #include "session/ring/PGS_WaitingSession.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
+#include "session/core/MessageKey.h"
 #include "session/core/ModuleText.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
 #include "session/core/StateIds.h"
+#include "session/seat/AGS_WaitingGame.h"
 #include "vtl/Text.h"
 
 namespace {
 constexpr int32_t kTimeoutTag = 0;
 }  // namespace
 
-void dropFinishedGameAndWait(GameState& state) {
-    state.getClient().setGameModel(0, SafePtr<GameModel>());
-    state.getClient().setGameOverRecord(GameOverRecordPtr());
-    state.startTimer(PGS_WaitingSession::kWaitMs, kTimeoutTag);
-}
 
 void PGS_WaitingSession::onEnter(GameState*) { dropFinishedGameAndWait(*this); }
 

@@ -2,10 +2,10 @@
 #include "session/core/GameState.h"
 
 // State 33: the ready question is over; the server is to announce the new
-// table session.
+// table session. Entering it drops the finished game and waits 10 s, as the
+// wait for the next game does.
 class PGS_WaitingSession : public GameState {
 public:
-    static constexpr int kWaitMs = 10000;
     static constexpr int32_t kCancelTextId = 436;
 
     using GameState::GameState;
@@ -20,8 +20,3 @@ private:
     int processNewSession(const vtl::Message& message);
     int processCancel(const vtl::Message& message);
 };
-
-// What entering a wait for the next session or game does: the client drops
-// what is left of the previous game (round model, game-over record) and the
-// state waits 10 s (tag 0).
-void dropFinishedGameAndWait(GameState& state);

@@ -2,11 +2,12 @@
 
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingActions.h"
 #include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
+#include "session/seat/SeatClientActions.h"
+#include "session/seat/SeatRequests.h"
 #include "vtl/Log.h"
 
 ReadyQuestionState::ReadyQuestionState(GameClient& client, int32_t id)

@@ -1,6 +1,9 @@
 #include "session/ring/RingGameClient.h"
 
+#include "model/MessageTypes.h"
 #include "session/core/ClientKinds.h"
+#include "session/core/StateIds.h"
+#include "session/core/StateRegistry.h"
 #include "session/ring/PGS_AreYouReady.h"
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_InWaitingList.h"
@@ -10,10 +13,7 @@
 #include "session/ring/PGS_WaitingListException.h"
 #include "session/ring/PGS_WaitingRebuy.h"
 #include "session/ring/PGS_WaitingSession.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
-#include "session/core/StateIds.h"
-#include "session/core/StateRegistry.h"
+#include "session/seat/SeatRequests.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "session/ring/WaitingReplies.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/core/GameState.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingActions.h"
-#include "session/ring/RingMessages.h"
+#include "session/seat/SeatClientActions.h"
 #include "vtl/Log.h"
 
 namespace {

@@ -1,15 +1,16 @@
 #include "session/seat/AGS_GameOver.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
+#include "session/core/MessageKey.h"
 #include "session/core/PlayMessages.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/RoundActions.h"
 #include "session/core/RoundEnd.h"
 #include "session/core/StateIds.h"
 #include "session/core/StateRegistry.h"
+#include "session/seat/SeatRequests.h"
 #include "vtl/Log.h"
 
 

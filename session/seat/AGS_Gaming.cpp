@@ -7,9 +7,9 @@
 #include "session/core/GameClient.h"
 #include "session/core/PlayMessages.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingActions.h"
 #include "session/core/StateIds.h"
 #include "session/core/StateRegistry.h"
+#include "session/seat/SeatClientActions.h"
 #include "vtl/Log.h"
 
 

@@ -6,14 +6,16 @@
 #include "model/PlayerOption.h"
 #include "model/PlayerStatus.h"
 #include "session/seat/ActionWait.h"
+#include "session/seat/SeatPlay.h"
 #include "session/core/GS_Gaming.h"
 
-// The seated player's state 49: everything the user does during a round.
+// The seated player's state 49: everything the user does during a round,
+// offered to the table, the windows and the console as the seat's play.
 // Each move comes as a test and an act; an act checks again, sends the
 // request and waits for the server's echo of the same action, and while it
 // waits no other game action is allowed. The echo arrives as an ordinary
 // action message and is applied like any other.
-class AGS_Gaming : public GS_Gaming {
+class AGS_Gaming : public GS_Gaming, public SeatPlay {
 public:
     static constexpr int kActionTimerId = 4;
     static constexpr int kNonGameTimerId = 15;
@@ -32,44 +34,44 @@ public:
     bool onNewAction(const PlayerActionPtr& action) override;
     bool onActionApplied(const vtl::Message& message) override;
 
-    // What the table and the views read.
-    bool isWaiting() const { return actionWait_.isWaiting(); }
-    bool isWaitingNonGame() const { return nonGameWait_.isWaiting(); }
-    const HandPtr& getMyHand() const { return myHand_; }
-    const PlayerStatusPtr& getMyStatus() const { return myStatus_; }
+    // SeatPlay: what the table and the views read.
+    bool isWaiting() const override { return actionWait_.isWaiting(); }
+    bool isWaitingNonGame() const override { return nonGameWait_.isWaiting(); }
+    const HandPtr& getMyHand() const override { return myHand_; }
+    const PlayerStatusPtr& getMyStatus() const override { return myStatus_; }
     uint8_t getMySeat() const { return mySeat_; }
     const ActionWait& getActionWait() const { return actionWait_; }
     const ActionWait& getNonGameWait() const { return nonGameWait_; }
 
     // Tests: true when the move may be offered.
-    bool canDiscard() const;
+    bool canDiscard() const override;
     bool canDiscardTile(int16_t code) const;
-    bool canDiscardByName(const std::string& name) const;
-    bool canHu() const;
-    bool hasOptions() const;
-    bool hasOption(int index) const;
+    bool canDiscardByName(const std::string& name) const override;
+    bool canHu() const override;
+    bool hasOptions() const override;
+    bool hasOption(int index) const override;
     bool hasNonHuOption(int index) const;
     bool isMyOption(const PlayerOption* option) const;
-    bool hasTingOption(int index) const;
+    bool hasTingOption(int index) const override;
     bool isMyTingOption(const TingOption* option) const;
-    bool canTingWith(int16_t code) const;
-    bool canStartAutoPlay() const;
-    bool canStopAutoPlay() const;
-    bool canAct() const;
+    bool canTingWith(int16_t code) const override;
+    bool canStartAutoPlay() const override;
+    bool canStopAutoPlay() const override;
+    bool canAct() const override;
 
     // Acts: true when the request went out.
-    bool discard(int16_t code);
-    bool discardByName(const std::string& name);
+    bool discard(int16_t code) override;
+    bool discardByName(const std::string& name) override;
     bool chooseOption(const PlayerOption* option);
-    bool chooseOptionAt(int index);
-    bool chooseNonHuOption(int index);
-    bool hu();
-    bool giveUp();
+    bool chooseOptionAt(int index) override;
+    bool chooseNonHuOption(int index) override;
+    bool hu() override;
+    bool giveUp() override;
     bool ting(const TingOption* option, uint8_t autoGang, uint8_t ziMoOnly);
-    bool tingAt(int index, uint8_t autoGang, uint8_t ziMoOnly);
-    bool tingWithTile(int16_t code, uint8_t autoGang, uint8_t ziMoOnly);
-    bool startAutoPlay();
-    bool stopAutoPlay();
+    bool tingAt(int index, uint8_t autoGang, uint8_t ziMoOnly) override;
+    bool tingWithTile(int16_t code, uint8_t autoGang, uint8_t ziMoOnly) override;
+    bool startAutoPlay() override;
+    bool stopAutoPlay() override;
 
     void OnTimeoutOfAction();
     void OnTimeoutOfNonGameAction();

@@ -1,14 +1,15 @@
 #include "session/seat/AGS_SessionException.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
+#include "session/core/MessageKey.h"
 #include "session/core/PlayMessages.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
 #include "session/core/StateRegistry.h"
 #include "session/core/SyncAction.h"
+#include "session/seat/SeatRequests.h"
 
 namespace {
 const StateRegistration kRegistration({vtl::ActiveSession::RingSeat,

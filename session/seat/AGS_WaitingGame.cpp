@@ -1,11 +1,11 @@
 #include "session/seat/AGS_WaitingGame.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
-#include "session/ring/PGS_WaitingSession.h"
+#include "session/core/MessageKey.h"
 #include "session/core/PlayMessages.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
 #include "session/core/RoundEnd.h"
 #include "session/core/StateIds.h"
 #include "session/core/StateRegistry.h"
@@ -16,6 +16,12 @@ const StateRegistration kRegistration({vtl::ActiveSession::RingSeat,
                                       STATE_WAITING_GAME, stateMaker<AGS_WaitingGame>());
 constexpr int32_t kTimeoutTag = 0;
 }  // namespace
+
+void dropFinishedGameAndWait(GameState& state) {
+    state.getClient().setGameModel(0, SafePtr<GameModel>());
+    state.getClient().setGameOverRecord(GameOverRecordPtr());
+    state.startTimer(AGS_WaitingGame::kWaitMs, kTimeoutTag);
+}
 
 void AGS_WaitingGame::onEnter(GameState*) { dropFinishedGameAndWait(*this); }
 

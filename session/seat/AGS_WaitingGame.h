@@ -18,3 +18,8 @@ public:
 private:
     int processSessionNotice(const vtl::Message& message);
 };
+
+// What entering a wait for the next session or game does: the client drops
+// what is left of the previous game (round model, game-over record) and the
+// state waits 10 s (tag 0).
+void dropFinishedGameAndWait(GameState& state);

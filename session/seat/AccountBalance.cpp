@@ -2,7 +2,7 @@
 
 #include "session/core/GameClient.h"
 #include "session/core/HostServices.h"
-#include "session/ring/RingRequests.h"
+#include "session/seat/SeatRequests.h"
 #include "vtl/Log.h"
 #include "vtl/UserInfo.h"
 

@@ -2,12 +2,13 @@
 
 #include "model/FieldReader.h"
 #include "model/HostAccess.h"
+#include "model/MessageTypes.h"
+#include "session/core/MessageKey.h"
 #include "session/core/ReplyTimer.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingActions.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
+#include "session/seat/SeatClientActions.h"
+#include "session/seat/SeatRequests.h"
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "session/seat/AccountBalance.h"
 #include "session/core/GameClient.h"
+#include "session/seat/AccountBalance.h"
 #include "vtl/Timer.h"
 
 class RebuyReplyTimer;
@@ -18,6 +18,8 @@ class PlayerGameClient : public GameClient {
 public:
     static constexpr int kRebuyReplyMs = 5000;
     static constexpr int kRebuyWindowMs = 45000;
+    // What a rebuy request sent during play carries, and its result answers with.
+    static constexpr int32_t kInGameRebuyCode = 0x737;
 
     PlayerGameClient(GameManager* owner, vtl::ActiveSession* session, int32_t mode);
     ~PlayerGameClient() override;

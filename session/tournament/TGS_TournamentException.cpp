@@ -2,9 +2,9 @@
 
 #include "model/FieldReader.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
 #include "session/core/SyncAction.h"
+#include "session/seat/SeatRequests.h"
 #include "session/tournament/TourMessages.h"
 #include "session/tournament/TourRequests.h"
 #include "session/tournament/TournamentGameClient.h"

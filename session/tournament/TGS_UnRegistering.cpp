@@ -2,8 +2,8 @@
 
 #include "model/FieldReader.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingActions.h"
 #include "session/core/StateIds.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TourMessages.h"
 #include "session/tournament/TourRequests.h"
 #include "session/tournament/TournamentGameClient.h"

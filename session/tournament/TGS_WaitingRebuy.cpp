@@ -1,19 +1,14 @@
 #include "session/tournament/TGS_WaitingRebuy.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
-#include "session/ring/RingRequests.h"
 #include "session/core/StateIds.h"
+#include "session/seat/SeatRequests.h"
 #include "session/tournament/TourMessages.h"
 #include "session/tournament/TourRequests.h"
 #include "session/tournament/TourSteps.h"
-
-namespace {
-// A rebuy result that changes nothing.
-constexpr uint8_t kSilentResult = 2;
-}  // namespace
 
 void TGS_WaitingRebuy::onEnter(GameState*) {
     GameClient& client = getClient();

@@ -1,16 +1,15 @@
 #pragma once
 #include <cstdint>
 
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 
 // State 36 of a tournament seat: the server asks the seats with too few
-// chips to rebuy within a countdown. It has the ring seat's shape; a
-// tournament that takes tickets asks how many the user has, a refused rebuy
-// ends the user's tournament, and the question's end leaves the state to the
-// server's next notice.
-class TGS_WaitingRebuy : public PGS_WaitingRebuy {
+// chips to rebuy within a countdown. A tournament that takes tickets asks
+// how many the user has, a refused rebuy ends the user's tournament, and the
+// question's end leaves the state to the server's next notice.
+class TGS_WaitingRebuy : public RebuyQuestionState {
 public:
-    using PGS_WaitingRebuy::PGS_WaitingRebuy;
+    using RebuyQuestionState::RebuyQuestionState;
 
     void onEnter(GameState* previous) override;
     int process(const vtl::Message& message) override;

@@ -1,9 +1,10 @@
 #include "session/tournament/TGS_WaitingSession.h"
 
 #include "model/FieldReader.h"
+#include "model/MessageTypes.h"
 #include "session/core/GameClient.h"
+#include "session/core/MessageKey.h"
 #include "session/core/ResultCodes.h"
-#include "session/ring/RingMessages.h"
 #include "session/core/StateIds.h"
 #include "session/tournament/TourRequests.h"
 

@@ -1,9 +1,9 @@
 #include "session/tournament/TourRequests.h"
 
 #include "session/core/GameClient.h"
-#include "session/ring/RingRequests.h"
-#include "session/tournament/TourMessages.h"
 #include "session/core/HostServices.h"
+#include "session/seat/SeatRequests.h"
+#include "session/tournament/TourMessages.h"
 #include "vtl/LobbyInfo.h"
 #include "vtl/Log.h"
 

@@ -5,7 +5,7 @@
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
 #include "session/ring/ReadyQuestionState.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "table/TableClientView.h"
 #include "table/TableQueries.h"
 #include "table/layout/Seats.h"
@@ -15,7 +15,7 @@ namespace {
 ClockReading shownAt(int arrow, int seconds) { return {true, arrow, seconds}; }
 
 ClockReading inPlay(TableClientView& view, const GameClient& client) {
-    const AGS_Gaming* seat = isSeatedPlayer(&client) ? seatedGamingState(&client) : nullptr;
+    const SeatPlay* seat = isSeatedPlayer(&client) ? seatedPlay(&client) : nullptr;
     if (seat && seat->isWaiting()) return shownAt(-1, 0);
     GameModel* model = view.getGameModel();
     if (PlayerStatusPtr active = model ? model->getActivePlayerStatus() : PlayerStatusPtr())

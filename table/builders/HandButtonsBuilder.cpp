@@ -1,7 +1,7 @@
 #include "table/builders/HandButtonsBuilder.h"
 
 #include "session/core/StateIds.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "table/builders/SeatFacts.h"
 
 HandButtonsBuilder::HandButtonsBuilder(tlbView& view) : TableBuilder(view), hand_(&makeButton1) {}
@@ -53,7 +53,7 @@ void HandButtonsBuilder::buildHuTingButtons() {
 
 void HandButtonsBuilder::buildCancelAutoPlayButton() {
     const SeatFacts seat = readSeatFacts(clientView());
-    if (seat.seated && seat.gaming && seat.gaming->canStopAutoPlay()) {
+    if (seat.seated && seat.play && seat.play->canStopAutoPlay()) {
         if (!cancel_) {
             cancel_ = view().adopt(std::make_unique<tblCancelAutoPlayButton>());
             view().addHitObject(cancel_);

@@ -8,7 +8,7 @@
 #include "session/core/GameClient.h"
 #include "session/core/HostServices.h"
 #include "session/core/StateIds.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/ring/ReadyQuestionState.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/LevelNames.h"
@@ -79,7 +79,7 @@ std::array<int, 4> PlayerPanelsBuilder::seatStatuses(const TableFacts& facts) {
                 for (int seat = 0; seat < 4; ++seat) statuses[seat] = question->isSeatReady(seat) ? READY : WAITING;
             break;
         case STATE_WAITING_REBUY:
-            if (const auto* rebuy = currentAs<PGS_WaitingRebuy>(facts))
+            if (const auto* rebuy = currentAs<RebuyQuestionState>(facts))
                 for (int seat = 0; seat < 4; ++seat) statuses[seat] = rebuy->isSeatAsked(seat) ? WAITING : READY;
             break;
         case STATE_GAME_OVER:

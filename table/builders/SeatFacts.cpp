@@ -2,11 +2,11 @@
 
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "table/TableClientView.h"
 #include "table/TableQueries.h"
 
-bool SeatFacts::canMove() const { return seated && gaming && !scriptRunning && !replyAwaited; }
+bool SeatFacts::canMove() const { return seated && play && !scriptRunning && !replyAwaited; }
 
 SeatFacts readSeatFacts(TableClientView* view) {
     SeatFacts facts;
@@ -17,11 +17,10 @@ SeatFacts readSeatFacts(TableClientView* view) {
     facts.seated = isSeatedPlayer(facts.client);
     facts.scriptRunning = view->getScript() != nullptr;
     facts.tingOptionsShown = view->areTingOptionsShown();
-    facts.gaming = seatedGamingState(facts.client);
-    const AGS_Gaming* inGame = facts.gaming;
-    if (!inGame && facts.seated && facts.state == STATE_GAMING_EXCEPTION &&
-        facts.client->hasState(STATE_GAMING))
-        inGame = dynamic_cast<const AGS_Gaming*>(facts.client->getState(STATE_GAMING));
+    facts.play = seatedPlay(facts.client);
+    const SeatPlay* inGame = facts.play;
+    if (!inGame && facts.seated && facts.state == STATE_GAMING_EXCEPTION)
+        inGame = seatPlayHeldBy(*facts.client);
     if (inGame) {
         facts.hand = inGame->getMyHand();
         facts.status = inGame->getMyStatus();

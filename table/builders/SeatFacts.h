@@ -4,8 +4,8 @@
 #include "model/Hand.h"
 #include "model/PlayerStatus.h"
 
-class AGS_Gaming;
 class GameClient;
+class SeatPlay;
 class TableClientView;
 
 // What the button builders read of the user's seat, gathered once per
@@ -19,7 +19,7 @@ struct SeatFacts {
     bool seated = false;  // a ring or tournament seat
     bool scriptRunning = false;
     bool tingOptionsShown = false;
-    AGS_Gaming* gaming = nullptr;  // the current state, in Gaming only
+    SeatPlay* play = nullptr;  // the seat's play, in Gaming only
     HandPtr hand;
     PlayerStatusPtr status;
     bool replyAwaited = false;

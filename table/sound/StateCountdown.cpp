@@ -6,7 +6,7 @@
 #include "session/ring/PGS_AreYouReady.h"
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_WaitingGoonAck.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "vtl/ActiveSession.h"
 
@@ -35,7 +35,7 @@ CountdownFigures questionCountdown(const GameClient& client, const GameState* st
             if (!goOn->isSeatReady(client.getMySeat())) return figuresOf(*goOn);
         break;
     case STATE_WAITING_REBUY:
-        if (const auto* rebuy = dynamic_cast<const PGS_WaitingRebuy*>(state))
+        if (const auto* rebuy = dynamic_cast<const RebuyQuestionState*>(state))
             if (!rebuy->isAskedToRebuy()) return figuresOf(*rebuy);
         break;
     default:

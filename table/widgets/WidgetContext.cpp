@@ -4,7 +4,6 @@
 
 #include "scene/tblObject.h"
 #include "session/core/GameClient.h"
-#include "session/seat/AGS_Gaming.h"
 #include "table/ITableWindow.h"
 #include "table/TableClientView.h"
 #include "table/TableQueries.h"
@@ -41,12 +40,6 @@ vtl::IFlashContainer* foregroundMovieOf(const tblObject& object) {
 vtl::IFlashContainer* backgroundMovieOf(const tblObject& object) {
     ITableWindow* window = tableWindowOf(object);
     return window ? window->getBackgroundMovie() : nullptr;
-}
-
-AGS_Gaming* inRoundState(GameClient* client) {
-    AGS_Gaming* gaming = seatedGamingState(client);
-    if (!gaming || gaming->isWaiting() || !gaming->getMyStatus()) return nullptr;
-    return gaming;
 }
 
 std::wstring objectHandle(const void* object) {

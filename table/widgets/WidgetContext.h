@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-class AGS_Gaming;
 class GameClient;
 class TableClientView;
 class tblObject;
@@ -18,11 +17,6 @@ TableClientView* clientViewOf(const tblObject& object);
 GameClient* gameClientOf(const tblObject& object);
 vtl::IFlashContainer* foregroundMovieOf(const tblObject& object);
 vtl::IFlashContainer* backgroundMovieOf(const tblObject& object);
-
-// The seated player's in-game state while a click may act in the round: the
-// client is in Gaming, its state is the seat's, no action awaits its echo
-// and my status is bound. Null otherwise.
-AGS_Gaming* inRoundState(GameClient* client);
 
 // The text by which a movie pairs a later call of an object with an earlier
 // one: its address in the standard stream form.

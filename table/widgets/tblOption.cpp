@@ -2,10 +2,10 @@
 
 #include "model/PlayerAction.h"
 #include "model/PlayerOption.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
+#include "table/TableQueries.h"
 #include "table/art/WidgetArt.h"
 #include "table/widgets/WidgetContext.h"
-#include "vtl/Log.h"
 
 namespace {
 
@@ -92,8 +92,5 @@ void tblOption::draw() {
 }
 
 void tblOption::onClick() {
-    AGS_Gaming* gaming = inRoundState(gameClientOf(*this));
-    if (!gaming || gaming->getMyStatus()->options.empty()) return;
-    if (!gaming->chooseNonHuOption(index_))
-        vtl::Log(7) << "Warning!!!" << "You cannot accept option " << index_;
+    if (SeatPlay* play = seatedPlay(gameClientOf(*this))) play->pressOption(index_);
 }

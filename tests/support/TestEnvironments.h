@@ -12,13 +12,16 @@ public:
     WxTestEnvironment(bool display, Hook start, Hook stop)
         : display_(display), start_(start), stop_(stop) {}
     void SetUp() override {
-        if (display_)
-            ASSERT_TRUE(startGuiToolkit("mahjong_gui_test")) << "the GUI tests need a display (xvfb-run -a)";
-        else
-            ASSERT_TRUE(startHeadlessToolkit());
+        started_ = display_ ? startGuiToolkit("mahjong_gui_test") : startHeadlessToolkit();
+        ASSERT_TRUE(started_) << (display_ ? "no display could be opened (the GUI tests need one: "
+                                             "xvfb-run -a -s \"-noreset\")"
+                                           : "the toolkit could not start");
         if (start_) start_();
     }
+    // Without a toolkit nothing may be torn down: it would reach for the
+    // display that never opened.
     void TearDown() override {
+        if (!started_) return;
         if (stop_) stop_();
         if (display_)
             stopGuiToolkit();
@@ -28,6 +31,7 @@ public:
 
 private:
     bool display_;
+    bool started_ = false;
     Hook start_;
     Hook stop_;
 };

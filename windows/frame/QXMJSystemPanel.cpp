@@ -7,20 +7,19 @@
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/GameClient.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatPlay.h"
 #include "vtl/ActiveSession.h"
 #include "windows/frame/ButtonBitmaps.h"
 #include "windows/frame/ClosePolicy.h"
 #include "windows/frame/TableCloseRequest.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
-#include "windows/view/GamingAccess.h"
 
 namespace {
 
-// The seat's Gaming state while its game is in play; null otherwise.
-AGS_Gaming* seatInPlay(GameClient* client) {
-    return client && client->isPlayer() ? gamingStateOf(*client) : nullptr;
+// The seat's play while its game is in play; null otherwise.
+SeatPlay* seatInPlay(GameClient* client) {
+    return client && client->isPlayer() ? seatPlayOf(client) : nullptr;
 }
 
 bool canOpenRebuyWindow(GameClient* client) {
@@ -113,20 +112,15 @@ void QXMJSystemPanel::OnHistory(wxCommandEvent&) {
 }
 
 void QXMJSystemPanel::OnAutoPlay(wxCommandEvent&) {
-    AGS_Gaming* gaming = seatInPlay(client());
-    if (!gaming) return;
-    if (gaming->canStartAutoPlay())
-        gaming->startAutoPlay();
-    else if (gaming->canStopAutoPlay())
-        gaming->stopAutoPlay();
+    if (SeatPlay* play = seatInPlay(client())) play->switchAutoPlay();
 }
 
 void QXMJSystemPanel::OnExit(wxCommandEvent&) { postTableCloseRequest(this); }
 
 void QXMJSystemPanel::OnUpdateAutoPlay(wxUpdateUIEvent& event) {
-    const AGS_Gaming* gaming = seatInPlay(client());
+    const SeatPlay* play = seatInPlay(client());
     event.Show(true);
-    event.Enable(gaming && gaming->canStartAutoPlay());
+    event.Enable(play && play->canStartAutoPlay());
 }
 
 void QXMJSystemPanel::OnUpdateCashier(wxUpdateUIEvent& event) {

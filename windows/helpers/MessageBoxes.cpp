@@ -22,3 +22,7 @@ void showTextBox(wxWindow* parent, int textId, int captionId, int buttons, int s
     showHostMessageBox(parent, loadString("mahjong", textId), loadString("mahjong", captionId),
                        buttons, seconds, callback);
 }
+
+void showTextBox(wxWindow* parent, const StringBox& box) {
+    showTextBox(parent, box.text, box.caption, 1, box.seconds);
+}

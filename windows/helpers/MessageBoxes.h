@@ -17,3 +17,12 @@ void showHostMessageBox(wxWindow* parent, const std::wstring& text, const std::w
 // The same with the texts of the module's string table.
 void showTextBox(wxWindow* parent, int textId, int captionId, int buttons, int seconds,
                  vtl::MessageBoxCallback* callback = nullptr);
+
+// A one-button box of the string table: its text, its caption and the
+// seconds after which it closes by itself.
+struct StringBox {
+    int text;
+    int caption;
+    int seconds;
+};
+void showTextBox(wxWindow* parent, const StringBox& box);

@@ -1,15 +1,15 @@
 #pragma once
 
-class AGS_Gaming;
 class GameModel;
+class SeatPlay;
 
-// The automatic-play engine: given the round model and the seated player's
-// Gaming state, it makes the user's move. This program has none, so
+// The automatic-play engine: given the round model and the seat's play, it
+// makes the user's move. This program has none, so
 // automatic play can be switched off but never on.
 class AutoPlayEngine {
 public:
     virtual ~AutoPlayEngine() = default;
-    virtual void play(GameModel& model, AGS_Gaming& gaming) = 0;
+    virtual void play(GameModel& model, SeatPlay& seat) = 0;
 };
 
 // Null while no engine is installed (always, in this program).

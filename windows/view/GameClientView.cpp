@@ -1,29 +1,30 @@
 #include "windows/view/GameClientView.h"
 
 #include <wx/cursor.h>
-#include <wx/gdicmn.h>
 #include <wx/event.h>
+#include <wx/gdicmn.h>
+#include <wx/window.h>
 
 #include "model/ClientAction.h"
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
-#include "session/seat/AGS_Gaming.h"
-#include "table/ITableWindow.h"
+#include "session/seat/SeatPlay.h"
 #include "table/script/Script.h"
 #include "table/script/ScriptEvents.h"
-#include "table/sound/SoundContext.h"
 #include "vtl/Log.h"
-#include "windows/DialogFactory.h"
-#include "windows/view/AutoPlayEngine.h"
-#include "windows/view/GamingAccess.h"
+#include "windows/view/UpdateRouting.h"
 #include "windows/view/ViewLinks.h"
 #include "windows/view/ViewStartup.h"
 
 bool GameClientView::resourcesLoaded_ = false;
-bool GameClientView::botEnabled_ = false;
 
-GameClientView::GameClientView() : vtl::View(false), autoPlayTimer_({}, kAutoPlayTimerId) {
-    autoPlayTimer_.setHandler([this](vtl::Timer&) { onAutoPlayTimer(); });
+GameClientView::GameClientView()
+    : vtl::View(false),
+      frame_(std::make_unique<ViewFrame>(*this)),
+      dialogs_(std::make_unique<ViewDialogs>(*this)),
+      selection_(std::make_unique<TileSelection>()),
+      autoPlay_(std::make_unique<ViewAutoPlay>(*this)),
+      routing_(std::make_unique<UpdateRouting>(*this)) {
     Bind(EVT_SCRIPT_FINISHED, &GameClientView::onScriptFinishedEvent, this);
     // The sound context reads the sound resources, so it is made once the
     // first view has waited for their loader.
@@ -31,30 +32,22 @@ GameClientView::GameClientView() : vtl::View(false), autoPlayTimer_({}, kAutoPla
         runWindowStartup();
         resourcesLoaded_ = true;
     }
-    soundContext_ = new SoundContext(this);
+    playback_ = std::make_unique<ViewPlayback>(*this);
 }
 
+// The parts go in the order the windows need: the table window (with
+// everything inside it, while the view it calls still exists), the sound
+// context, the script, the buy-in windows, the automatic-play timer.
 GameClientView::~GameClientView() {
-    if (mahjongFrame_) {
-        vtl::Log(7) << "Delete Frame " << objectIdentifier(mahjongFrame_);
+    if (QXMahjongFrame* frame = frame_->get()) {
+        vtl::Log(7) << "Delete Frame " << objectIdentifier(frame);
         destroyMahjongFrame();
         vtl::Log(7) << "Delete Frame OK.";
     }
-    if (soundContext_) {
-        vtl::Log(7) << "Delete SoundContext " << objectIdentifier(soundContext_);
-        delete soundContext_;
-        soundContext_ = nullptr;
-        vtl::Log(7) << "Delete SoundContext OK.";
-    }
-    if (script_) {
-        vtl::Log(7) << "Delete Script " << objectIdentifier(script_);
-        delete script_;
-        script_ = nullptr;
-        vtl::Log(7) << "Delete Script OK.";
-    }
-    destroyTopLevel(publicGameRegisterFrame_);
-    destroyTopLevel(tournamentRegisterFrame_);
-    autoPlayTimer_.stop();
+    playback_->deleteSoundContext();
+    playback_->deleteScript();
+    dialogs_->destroyRegisterWindows();
+    autoPlay_.reset();
 }
 
 GameClient* GameClientView::getGameClient() { return dynamic_cast<GameClient*>(getModel()); }
@@ -82,18 +75,18 @@ void GameClientView::onAttachModel() {
         getModel()->removeView(this);
 }
 
+void GameClientView::onSyncUpdate(uint32_t flags, void*, vtl::View*) { routing_->route(flags); }
+
+bool GameClientView::needsAttention(uint32_t flags) { return routing_->needsAttention(flags); }
+
 bool GameClientView::isChatCommand(const std::wstring&) { return false; }
 bool GameClientView::doChatCommand(const std::wstring&) { return false; }
 bool GameClientView::canAttach() { return true; }
 void GameClientView::onStateChanged(int32_t, int32_t) {}
 
-void GameClientView::resetPendingChoice() { pendingChoice_ = {{-1, -1}}; }
+void GameClientView::resetPendingChoice() { selection_->resetPendingChoice(); }
 
-void GameClientView::resetSelection() {
-    hoveredTile_ = kNoTile;
-    previousTile_ = kNoTile;
-    tingOptionsShown_ = false;
-}
+void GameClientView::resetSelection() { selection_->reset(); }
 
 void GameClientView::validateSelection() {
     GameClient* client = getGameClient();
@@ -102,51 +95,34 @@ void GameClientView::validateSelection() {
         resetPendingChoice();
         return;
     }
-    AGS_Gaming* gaming = gamingStateOf(*client);
-    const Hand* hand = gaming ? gaming->getMyHand().get() : nullptr;
-    const PlayerStatus* status = gaming ? gaming->getMyStatus().get() : nullptr;
-    if (!hand || !status) {
-        resetSelection();
-        return;
-    }
-    if (!holdsFreeTile(*hand, hoveredTile_)) hoveredTile_ = kNoTile;
-    if (!holdsFreeTile(*hand, previousTile_)) previousTile_ = kNoTile;
-    if (tingOptionsShown_ && status->tingOptions.empty()) tingOptionsShown_ = false;
+    if (!selection_->keepFitting(seatPlayOf(client))) resetSelection();
 }
 
 void GameClientView::hoverTile(uint16_t tile) {
-    GameClient* client = getGameClient();
-    AGS_Gaming* gaming = client ? gamingStateOf(*client) : nullptr;
-    const Hand* hand = gaming ? gaming->getMyHand().get() : nullptr;
-    if (!hand) return;
-    if (tile != kNoTile && !holdsFreeTile(*hand, tile)) return;
-    if (tile == hoveredTile_) return;
-    previousTile_ = hoveredTile_;
-    hoveredTile_ = tile;
-    if (!holdsFreeTile(*hand, previousTile_)) previousTile_ = kNoTile;
+    if (!selection_->hover(seatPlayOf(getGameClient()), tile)) return;
     validateSelection();
-    markDirty(UPDATE_HOVER_TILE);
-    invalidateTable();
+    frame_->markDirty(UPDATE_HOVER_TILE);
+    frame_->invalidateTable();
     feedSoundContext(UPDATE_HOVER_TILE);
 }
 
 void GameClientView::showTingOptions(bool show) {
     if (!show) {
-        if (!tingOptionsShown_) return;
-        tingOptionsShown_ = false;
+        if (!selection_->areTingOptionsShown()) return;
+        selection_->setTingOptionsShown(false);
         showTingOptionFrame(false);
     } else {
-        if (tingOptionsShown_) return;
+        if (selection_->areTingOptionsShown()) return;
         GameClient* client = getGameClient();
-        AGS_Gaming* gaming = client && client->isPlayer() ? gamingStateOf(*client) : nullptr;
-        const PlayerStatus* status = gaming ? gaming->getMyStatus().get() : nullptr;
+        const SeatPlay* play = client && client->isPlayer() ? seatPlayOf(client) : nullptr;
+        const PlayerStatus* status = play ? play->getMyStatus().get() : nullptr;
         if (!status || status->tingOptions.empty()) return;
-        tingOptionsShown_ = true;
+        selection_->setTingOptionsShown(true);
         showTingOptionFrame(true);
     }
     validateSelection();
-    markDirty(UPDATE_TING_DISPLAY);
-    invalidateTable();
+    frame_->markDirty(UPDATE_TING_DISPLAY);
+    frame_->invalidateTable();
 }
 
 bool GameClientView::isBusySessionState(int32_t id) {
@@ -170,39 +146,35 @@ void GameClientView::onTableSetCursor(wxSetCursorEvent& event) {
     GameClient* client = getGameClient();
     bool wait = false;
     if (client) {
-        const AGS_Gaming* gaming = client->isPlayer() ? gamingStateOf(*client) : nullptr;
-        wait = script_ || isBusySessionState(client->getStateId()) ||
-               (gaming && gaming->isWaiting());
+        const SeatPlay* play = client->isPlayer() ? seatPlayOf(client) : nullptr;
+        wait = getScript() || isBusySessionState(client->getStateId()) || (play && play->isWaiting());
     }
     event.SetCursor(wait ? *wxHOURGLASS_CURSOR : *wxSTANDARD_CURSOR);
 }
 
 void GameClientView::onSystemPanelSetCursor(wxSetCursorEvent& event) {
     GameClient* client = getGameClient();
-    const AGS_Gaming* gaming = client && client->isPlayer() ? gamingStateOf(*client) : nullptr;
-    if (gaming && gaming->isWaitingNonGame())
+    const SeatPlay* play = client && client->isPlayer() ? seatPlayOf(client) : nullptr;
+    if (play && play->isWaitingNonGame())
         event.SetCursor(*wxHOURGLASS_CURSOR);
     else
         event.Skip();
 }
 
-void GameClientView::setScript(Script* script) {
-    delete script_;
-    script_ = script;
-    if (script_) script_->start();
+void GameClientView::setScript(std::unique_ptr<Script> script) {
+    playback_->setScript(std::move(script));
     if (GameClient* client = getGameClient()) client->update(UPDATE_SCRIPT_STEP);
 }
 
 void GameClientView::onScriptFinished() {
-    delete script_;
-    script_ = nullptr;
+    playback_->endScript();
     if (GameClient* client = getGameClient()) client->update(UPDATE_SCRIPT_STEP);
 }
 
 void GameClientView::onScriptFinishedEvent(wxCommandEvent& event) {
     // A script replaced meanwhile has been deleted already: its late event
     // must not end the script that runs now.
-    if (scriptOf(event) && scriptOf(event) != script_) return;
+    if (scriptOf(event) && scriptOf(event) != getScript()) return;
     onScriptFinished();
 }
 
@@ -210,51 +182,35 @@ void GameClientView::notifyScriptStep() {
     if (GameClient* client = getGameClient()) client->update(UPDATE_SCRIPT_STEP);
 }
 
-void GameClientView::clearDirty() { dirtyFlags_ = 0; }
-
-void GameClientView::markDirty(uint32_t flags) { dirtyFlags_ |= flags; }
-
-void GameClientView::invalidateTable() {
-    if (tableWindow_) tableWindow_->invalidate();
-}
-
-void GameClientView::feedSoundContext(uint32_t flags) {
-    if (soundContext_) soundContext_->update(flags);
-}
-
-void GameClientView::getTingFlags(bool& autoGang, bool& ziMoOnly) const {
-    const bool shown = isTingOptionFrameShown();
-    autoGang = shown && tingOptionFrame_->getAutoGang();
-    ziMoOnly = shown && tingOptionFrame_->getZiMoOnly();
-}
-
 void GameClientView::setRankGameInfo(int first, int second, int third) {
-    if (rankInfoMovie_) rankInfoMovie_->setGameInfo(first, second, third);
+    if (RankInfoTarget* movie = getRankInfoMovie()) movie->setGameInfo(first, second, third);
 }
 
-void GameClientView::letEnginePlay() {
-    AutoPlayEngine* engine = getAIEngine();
-    GameClient* client = getGameClient();
-    GameModel* model = getGameModel();
-    if (!engine || !client || !model || !client->isPlayer()) return;
-    AGS_Gaming* gaming = gamingStateOf(*client);
-    if (gaming && (gaming->canAct() || gaming->canStopAutoPlay())) engine->play(*model, *gaming);
+void GameClientView::watchDestruction(wxWindow* window) {
+    // The binding goes by itself when the view goes first.
+    if (window) window->Bind(wxEVT_DESTROY, &GameClientView::onFrameDestroyEvent, this);
 }
 
-void GameClientView::setAutoPlay(bool on) {
-    if (on == autoPlay_) return;
-    if (on) {
-        if (!getAIEngine()) return;
-        letEnginePlay();
+void GameClientView::onFrameDestroyEvent(wxWindowDestroyEvent& event) {
+    event.Skip();
+    wxWindow* window = event.GetWindow();
+    if (!window) return;
+    if (window == frameWindow()) {
+        vtl::Log(7) << "Frame " << objectIdentifier(window) << " destroyed, its view forgets it";
+        onFrameDestroyed(window);
     }
-    autoPlay_ = on;
+    dialogs_->forget(window);
 }
 
-void GameClientView::onAutoPlayTimer() { letEnginePlay(); }
-
-void setBotEnabled(bool on) {
-    if (on && !getAIEngine()) return;
-    GameClientView::botEnabled_ = on;
+void GameClientView::onFrameDestroyed(wxWindow* frame) {
+    if (frame_->forget(frame)) dialogs_->forgetTingOption();
 }
 
-bool isBotEnabled() { return GameClientView::botEnabled_; }
+void GameClientView::destroyMahjongFrame() {
+    wxWindow* frame = frameWindow();
+    onFrameDestroyed(frame);
+    // The table, the panels and the child windows go now, while the view
+    // they call still exists; the empty frame goes when the loop is idle.
+    frame->DestroyChildren();
+    frame->Destroy();
+}

@@ -1,35 +1,21 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "session/core/OpeningScript.h"
 #include "model/UpdateFlags.h"
+#include "session/core/OpeningScript.h"
 #include "table/TableClientView.h"
 #include "vtl/ModelView.h"
-#include "vtl/Timer.h"
+#include "windows/view/TileSelection.h"
+#include "windows/view/ViewAutoPlay.h"
+#include "windows/view/ViewDialogs.h"
+#include "windows/view/ViewFrame.h"
+#include "windows/view/ViewPlayback.h"
 
-class AwardAction;
-class ChatAction;
-class ClientAction;
-class GameOverConfirmAction;
-class NewGameAction;
-class PlayerAction;
 class QXMahjongFrame;
-class RankInfoTarget;
-class RankPanelLink;
-class RebuyAction;
-class SyncAction;
-class SystemMessageAction;
-class SystemPanelLink;
-class TimeoutAction;
-class TingOptionWindow;
-class TitlePanelLink;
+class UpdateRouting;
 class wxCommandEvent;
-class wxPoint;
-class wxSize;
-class wxString;
 class wxWindowDestroyEvent;
 
 // The graphical view of one game client. The game manager makes one of the
@@ -41,15 +27,21 @@ class wxWindowDestroyEvent;
 // view of the process loads the window layouts and waits for the art and
 // sound loaders.
 //
+// It is made of parts with one job each: the table window with what is
+// inside it (ViewFrame), the windows it opens beside the table
+// (ViewDialogs), the hovered tile and the ting choices (TileSelection), the
+// opening script and the sound context (ViewPlayback), automatic play
+// (ViewAutoPlay) and the update dispatch (UpdateRouting).
+//
 // The table window holds its view by wxWeakRef (a view is trackable) and
 // calls onFrameDestroyed from its destructor; the view also watches the
-// window's destroy event, so a window the toolkit destroys is forgotten
-// either way, with the panels and the table inside it.
+// destroy event of every window it makes, so a window the toolkit destroys
+// is forgotten either way, with the panels and the table inside it.
 class GameClientView : public vtl::View, public TableClientView, public OpeningScriptView {
 public:
-    static constexpr uint16_t kNoTile = 0xFFFF;
-    static constexpr int kAutoPlayTimerId = 1017;
-    static constexpr int kTingOptionFrameId = 10729;
+    static constexpr uint16_t kNoTile = TileSelection::kNoTile;
+    static constexpr int kAutoPlayTimerId = ViewAutoPlay::kTimerId;
+    static constexpr int kTingOptionFrameId = ViewDialogs::kTingOptionFrameId;
 
     GameClientView();
     ~GameClientView() override;
@@ -83,91 +75,86 @@ public:
     virtual void resetPendingChoice();
 
     // Windows, made on the first show; hiding never deletes.
-    void showMahjongFrame(bool show);
-    void showPublicGameRegisterFrame(bool show);
+    void showMahjongFrame(bool show) { frame_->show(show); }
+    void showPublicGameRegisterFrame(bool show) { dialogs_->showPublicGameRegister(show); }
     void showPublicGameRegister(bool show) { showPublicGameRegisterFrame(show); }
-    void showTournamentRegisterFrame(bool show);
+    void showTournamentRegisterFrame(bool show) { dialogs_->showTournamentRegister(show); }
     void showTournamentRegister(bool show) { showTournamentRegisterFrame(show); }
     // Makes the ting option window (hidden, flags cleared); never shows it.
-    void showTingOptionFrame(bool show);
-    bool isTingOptionFrameShown() const;
-    bool isMahjongFrameShown() const;
-    bool isRankPanelShown() const;
-    bool isPublicGameRegisterShown() const;
-    bool isTournamentRegisterShown() const;
-    bool isTitlePanelShown() const;
+    void showTingOptionFrame(bool show) { dialogs_->showTingOption(show); }
+    bool isTingOptionFrameShown() const { return dialogs_->isTingOptionShown(); }
+    bool isMahjongFrameShown() const { return frame_->isShown(); }
+    bool isRankPanelShown() const { return frame_->isRankPanelShown(); }
+    bool isPublicGameRegisterShown() const { return dialogs_->isPublicGameRegisterShown(); }
+    bool isTournamentRegisterShown() const { return dialogs_->isTournamentRegisterShown(); }
+    bool isTitlePanelShown() const { return frame_->isTitlePanelShown(); }
 
-    // The opening script: the view owns the running one.
-    void setScript(Script* script);
+    // The opening script: the view owns the running one (none: no script).
+    void setScript(std::unique_ptr<Script> script);
     void onScriptFinished();
     void notifyScriptStep() override;
-    void clearDirty() override;
+    void clearDirty() override { frame_->clearDirty(); }
 
     void hoverTile(uint16_t tile) override;
     void showTingOptions(bool show) override;
 
     // Automatic play; it goes on only where an automatic-play engine exists.
-    void setAutoPlay(bool on);
-    void onAutoPlayTimer();
-    bool isAutoPlay() const { return autoPlay_; }
-    const vtl::Timer& getAutoPlayTimer() const { return autoPlayTimer_; }
+    void setAutoPlay(bool on) { autoPlay_->set(on); }
+    void onAutoPlayTimer() { autoPlay_->onTimer(); }
+    bool isAutoPlay() const { return autoPlay_->isOn(); }
+    const vtl::Timer& getAutoPlayTimer() const { return autoPlay_->getTimer(); }
 
-    // The update dispatch's pieces.
+    // The update asks for the user's attention.
     bool needsAttention(uint32_t flags);
-    void onRebuyAction(RebuyAction* action);
-    void onChatAction(ChatAction* action);
-    void onGameBegin(NewGameAction* action);
-    void onGameOverAction();
-    void onTimeoutAction(TimeoutAction* action);
-    void onSyncAction(SyncAction* action);
-    void onSystemMessageAction(SystemMessageAction* action);
-    void onGameEnd(GameOverConfirmAction* action);
-    void onAwardAction(AwardAction* action);
-    void onPlayerAction(PlayerAction* action);
 
     // What registers itself with the view from inside the table window.
-    void setTitlePanel(TitlePanelLink* panel) { titlePanel_ = panel; }
-    void setSystemPanel(SystemPanelLink* panel) { systemPanel_ = panel; }
-    void setRankPanel(RankPanelLink* panel) { rankPanel_ = panel; }
-    void setPlayerPanel(wxWindow* panel) { playerPanel_ = panel; }
-    void setChatPanel(wxWindow* panel) { chatPanel_ = panel; }
-    void setRankInfoMovie(RankInfoTarget* movie) { rankInfoMovie_ = movie; }
-    TitlePanelLink* getTitlePanel() const { return titlePanel_; }
-    SystemPanelLink* getSystemPanel() const { return systemPanel_; }
-    RankPanelLink* getRankPanel() const { return rankPanel_; }
-    wxWindow* getPlayerPanel() const { return playerPanel_; }
-    wxWindow* getChatPanel() const { return chatPanel_; }
+    void setTitlePanel(TitlePanelLink* panel) { frame_->inside.titlePanel = panel; }
+    void setSystemPanel(SystemPanelLink* panel) { frame_->inside.systemPanel = panel; }
+    void setRankPanel(RankPanelLink* panel) { frame_->inside.rankPanel = panel; }
+    void setPlayerPanel(wxWindow* panel) { frame_->inside.playerPanel = panel; }
+    void setChatPanel(wxWindow* panel) { frame_->inside.chatPanel = panel; }
+    void setRankInfoMovie(RankInfoTarget* movie) { frame_->inside.rankInfoMovie = movie; }
+    TitlePanelLink* getTitlePanel() const { return frame_->inside.titlePanel; }
+    SystemPanelLink* getSystemPanel() const { return frame_->inside.systemPanel; }
+    RankPanelLink* getRankPanel() const { return frame_->inside.rankPanel; }
+    wxWindow* getPlayerPanel() const { return frame_->inside.playerPanel; }
+    wxWindow* getChatPanel() const { return frame_->inside.chatPanel; }
     // Null while the table window or its movie does not exist.
-    RankInfoTarget* getRankInfoMovie() const { return rankInfoMovie_; }
+    RankInfoTarget* getRankInfoMovie() const { return frame_->inside.rankInfoMovie; }
 
-    QXMahjongFrame* getMahjongFrame() const { return mahjongFrame_; }
-    TingOptionWindow* getTingOptionFrame() const { return tingOptionFrame_; }
-    wxWindow* getPublicGameRegisterFrame() const { return publicGameRegisterFrame_; }
-    wxWindow* getTournamentRegisterFrame() const { return tournamentRegisterFrame_; }
+    QXMahjongFrame* getMahjongFrame() const { return frame_->get(); }
+    TingOptionWindow* getTingOptionFrame() const { return dialogs_->getTingOption(); }
+    wxWindow* getPublicGameRegisterFrame() const { return dialogs_->getPublicGameRegister(); }
+    wxWindow* getTournamentRegisterFrame() const { return dialogs_->getTournamentRegister(); }
     // The table window is going: the view forgets it and everything inside it
     // (the table, the panels, the movie, the ting option window). Any other
     // window is ignored.
     void onFrameDestroyed(wxWindow* frame);
+    // Forgets a window the view made once the toolkit destroys it; the parts
+    // call it for every window they make.
+    void watchDestruction(wxWindow* window);
 
     // TableClientView
-    Script* getScript() const override { return script_; }
-    uint32_t getDirtyFlags() const override { return dirtyFlags_; }
-    uint16_t getHoveredTile() const override { return hoveredTile_; }
-    uint16_t getPreviousTile() const override { return previousTile_; }
-    bool areTingOptionsShown() const override { return tingOptionsShown_; }
-    void getTingFlags(bool& autoGang, bool& ziMoOnly) const override;
-    bool isSoundEnabled() const override { return soundEnabled_ != 0; }
-    SoundContext* getSoundContext() override { return soundContext_; }
-    void setTableWindow(ITableWindow* window) override { tableWindow_ = window; }
-    ITableWindow* getTableWindow() const override { return tableWindow_; }
-    wxWindow* getGameFrame() const override;
+    Script* getScript() const override { return playback_->getScript(); }
+    uint32_t getDirtyFlags() const override { return frame_->getDirtyFlags(); }
+    uint16_t getHoveredTile() const override { return selection_->getHoveredTile(); }
+    uint16_t getPreviousTile() const override { return selection_->getPreviousTile(); }
+    bool areTingOptionsShown() const override { return selection_->areTingOptionsShown(); }
+    void getTingFlags(bool& autoGang, bool& ziMoOnly) const override {
+        dialogs_->getTingFlags(autoGang, ziMoOnly);
+    }
+    bool isSoundEnabled() const override { return playback_->isSoundEnabled(); }
+    SoundContext* getSoundContext() override { return playback_->getSoundContext(); }
+    void setTableWindow(ITableWindow* window) override { frame_->inside.table = window; }
+    ITableWindow* getTableWindow() const override { return frame_->inside.table; }
+    wxWindow* getGameFrame() const override { return frameWindow(); }
     void setRankGameInfo(int first, int second, int third) override;
     wxEvtHandler* getScriptEventTarget() override { return this; }
 
     // OpeningScriptView
-    bool isOpeningScriptRunning() const override { return script_ != nullptr; }
+    bool isOpeningScriptRunning() const override { return getScript() != nullptr; }
 
-    int32_t getPendingChoice(int index) const { return pendingChoice_.at(index); }
+    int32_t getPendingChoice(int index) const { return selection_->getPendingChoice(index); }
 
     // The states in which the client waits for the server (the wait cursor).
     static bool isBusySessionState(int32_t id);
@@ -176,61 +163,28 @@ public:
 
 protected:
     // Every update's flags go to the sound context through here.
-    void feedSoundContext(uint32_t flags);
+    void feedSoundContext(uint32_t flags) { playback_->feedSoundContext(flags); }
     // The table window as a parent of boxes and windows; null without one.
-    wxWindow* frameWindow() const;
+    wxWindow* frameWindow() const { return frame_->window(); }
 
 private:
+    friend class UpdateRouting;
+    friend class ViewDialogs;
+
     void onScriptFinishedEvent(wxCommandEvent& event);
     void onFrameDestroyEvent(wxWindowDestroyEvent& event);
-    void dispatchClientAction(ClientAction& action);
-    void startAutoPlayTimer(uint32_t flags, int32_t stateId);
-    void requestAttention(uint32_t flags);
-    void markDirty(uint32_t flags);
-    void invalidateTable();
-    void letEnginePlay();
-    // Watches the destroy event of a window the view made.
-    void watchDestruction(wxWindow* window);
     void destroyMahjongFrame();
-    using RegisterFrameMaker = wxWindow* (*)(GameClientView&, wxWindow*, int, const wxString&,
-                                             const wxPoint&, const wxSize&, long);
-    // A buy-in window: shown or hidden, made on its first show.
-    void showRegisterFrame(bool show, wxWindow*& frame, RegisterFrameMaker make, int width,
-                           int height, const char* what, bool& warned);
-    static void destroyTopLevel(wxWindow*& window);
 
-    uint32_t dirtyFlags_ = 0;
-    SoundContext* soundContext_ = nullptr;
-    uint8_t soundEnabled_ = 1;
-    uint16_t hoveredTile_ = kNoTile;
-    uint16_t previousTile_ = kNoTile;
-    std::array<int32_t, 2> pendingChoice_{{-1, -1}};
-    bool tingOptionsShown_ = false;
-    bool autoPlay_ = false;
-    vtl::Timer autoPlayTimer_;
-    Script* script_ = nullptr;
-    QXMahjongFrame* mahjongFrame_ = nullptr;
-    ITableWindow* tableWindow_ = nullptr;
-    RankPanelLink* rankPanel_ = nullptr;
-    wxWindow* playerPanel_ = nullptr;
-    SystemPanelLink* systemPanel_ = nullptr;
-    wxWindow* chatPanel_ = nullptr;
-    TitlePanelLink* titlePanel_ = nullptr;
-    TingOptionWindow* tingOptionFrame_ = nullptr;
-    wxWindow* publicGameRegisterFrame_ = nullptr;
-    wxWindow* tournamentRegisterFrame_ = nullptr;
-    RankInfoTarget* rankInfoMovie_ = nullptr;
+    std::unique_ptr<ViewFrame> frame_;
+    std::unique_ptr<ViewDialogs> dialogs_;
+    std::unique_ptr<TileSelection> selection_;
+    std::unique_ptr<ViewAutoPlay> autoPlay_;
+    std::unique_ptr<UpdateRouting> routing_;
+    // Made once the first view has waited for the sound resources.
+    std::unique_ptr<ViewPlayback> playback_;
 
     static bool resourcesLoaded_;
-    static bool botEnabled_;
-    friend void setBotEnabled(bool on);
-    friend bool isBotEnabled();
 };
 
 // The client of a view that may be gone (a weak reference's get()).
 inline GameClient* clientOfView(GameClientView* view) { return view ? view->getGameClient() : nullptr; }
-
-// Automatic play for every view; it goes on only where an automatic-play
-// engine exists, and off always.
-void setBotEnabled(bool on);
-bool isBotEnabled();

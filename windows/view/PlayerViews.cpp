@@ -4,7 +4,7 @@
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
 #include "session/ring/PGS_RingGameRest.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "vtl/Log.h"
 
 namespace {
@@ -31,7 +31,7 @@ bool ringBuyInShown(GameClient& client, int32_t state) {
         return rest && rest->isRebuyChosen();
     }
     case STATE_WAITING_REBUY: {
-        auto* rebuy = dynamic_cast<PGS_WaitingRebuy*>(client.getCurrentState());
+        auto* rebuy = dynamic_cast<RebuyQuestionState*>(client.getCurrentState());
         return !(rebuy && rebuy->isAskedToRebuy());
     }
     default: return client.isRebuyWindowOpen();

@@ -57,16 +57,10 @@ SafePtr<vtl::TournamentState> tournamentType(const vtl::TournamentRecord& record
     return type;
 }
 
-// The boxes of the two-flag notice: text, caption, seconds.
-struct FlagBox {
-    int text;
-    int caption;
-    int seconds;
-};
-
-FlagBox flagBox(const TournamentNoticeFlags& notice) {
-    if (notice.first) return notice.second ? FlagBox{320, 321, 3} : FlagBox{322, 323, 3};
-    return notice.second ? FlagBox{324, 325, 10} : FlagBox{326, 326, 10};
+// The boxes of the two-flag notice.
+StringBox flagBox(const TournamentNoticeFlags& notice) {
+    if (notice.first) return notice.second ? StringBox{320, 321, 3} : StringBox{322, 323, 3};
+    return notice.second ? StringBox{324, 325, 10} : StringBox{326, 326, 10};
 }
 
 }  // namespace
@@ -196,6 +190,5 @@ void TourPlayerView::followTournament() {
 }
 
 void TourPlayerView::showTournamentNotice(const TournamentNoticeFlags& notice) {
-    const FlagBox box = flagBox(notice);
-    showTextBox(frameWindow(), box.text, box.caption, 1, box.seconds);
+    showTextBox(frameWindow(), flagBox(notice));
 }

@@ -2,7 +2,7 @@
 
 #include "session/core/GameClient.h"
 #include "session/core/StateIds.h"
-#include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/tournament/TGS_WaitingTournament.h"
 #include "session/tournament/TourMessages.h"
 #include "session/tournament/TournamentGameClient.h"
@@ -43,7 +43,7 @@ bool registerShownIn(GameClient& client, int32_t state) {
     case STATE_BUY_IN:
     case STATE_REGISTERING: return true;
     case STATE_WAITING_REBUY: {
-        auto* rebuy = dynamic_cast<PGS_WaitingRebuy*>(client.getCurrentState());
+        auto* rebuy = dynamic_cast<RebuyQuestionState*>(client.getCurrentState());
         return !(rebuy && rebuy->isAskedToRebuy());
     }
     default: return client.isRebuyWindowOpen();

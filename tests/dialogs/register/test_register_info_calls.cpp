@@ -6,6 +6,7 @@
 #include "dialogs/register/RegisterInfoCalls.h"
 #include "dialogs/register/RegisterMovieCalls.h"
 #include "session/ring/PGS_WaitingRebuy.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/tournament/TGS_BuyIn.h"
 
 namespace {
@@ -147,7 +148,7 @@ protected:
         record->setSecondRebuyNumber(-1);
         record->setSeriesID(3);
     }
-    std::wstring countdown() { return decimal(current<PGS_WaitingRebuy>().getCountdownTotal()); }
+    std::wstring countdown() { return decimal(current<RebuyQuestionState>().getCountdownTotal()); }
 };
 
 TEST_F(TourInfo, RebuyOfThePlainKind) {

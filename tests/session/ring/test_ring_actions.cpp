@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 
 TEST(RingActions, CategoriesOriginsAndTexts) {
     struct Row {

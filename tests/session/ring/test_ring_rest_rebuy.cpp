@@ -2,7 +2,7 @@
 #include "model/GameOverRecord.h"
 #include "session/ring/PGS_RingGameRest.h"
 #include "session/ring/PGS_WaitingRebuy.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 
 using Requests = std::vector<std::string>;
 using Flags = std::vector<uint32_t>;

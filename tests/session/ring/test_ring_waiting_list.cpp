@@ -3,7 +3,7 @@
 #include "session/ring/PGS_InWaitingList.h"
 #include "session/ring/PGS_JoinWaitingList.h"
 #include "session/ring/PGS_WaitingListException.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 
 using Requests = std::vector<std::string>;
 using Flags = std::vector<uint32_t>;

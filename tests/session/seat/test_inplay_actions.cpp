@@ -6,6 +6,7 @@
 #include "InPlayFixture.h"
 #include "session/core/OpeningScript.h"
 #include "session/core/PlayMessages.h"
+#include "session/seat/SeatPlay.h"
 #include "session/seat/SeatPlayCheck.h"
 
 using Strings = std::vector<std::string>;
@@ -523,3 +524,69 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SeatPlayCase>& info) { return info.param.name; });
 
 TEST(SeatPlayCheck, NoClientIsRefusedFirst) { EXPECT_EQ(checkSeatPlay(nullptr), PLAY_NO_CLIENT); }
+
+// ---- the seat's play, as the table, the windows and the console reach it ----
+
+TEST_F(InPlaySeatActionTest, TheSeatsPlayIsReachedOnlyInPlay) {
+    EXPECT_EQ(seatPlayOf(nullptr), nullptr);
+    start(STATE_REST);
+    EXPECT_EQ(seatPlayOf(client.get()), nullptr);
+    EXPECT_EQ(seatPlayHeldBy(*client), static_cast<const SeatPlay*>(&gaming()))
+        << "the in-game state is held while another state is current";
+    play();
+    EXPECT_EQ(seatPlayOf(client.get()), static_cast<SeatPlay*>(&gaming()));
+}
+
+TEST_F(InPlaySeatActionTest, PressesRefusedOnTheWayOutSayWhich) {
+    offered({{PAT_HU, k8B}, {PAT_PENG, k8B}});
+    host.services.messages.fail = true;
+    SeatPlay& play = gaming();
+    play.pressHu();
+    EXPECT_TRUE(log.contains("Warning!!!You cannot hu !")) << log.text();
+    play.pressOption(0);
+    EXPECT_TRUE(log.contains("Warning!!!You cannot accept option 0")) << log.text();
+    play.pressGiveUp();
+    EXPECT_TRUE(log.contains("Warning!!!You cannot giveup !")) << log.text();
+    EXPECT_TRUE(takeRequests().empty());
+}
+
+TEST_F(InPlaySeatActionTest, PressesWhileAReplyIsAwaitedDoNothing) {
+    offered({{PAT_HU, k8B}, {PAT_PENG, k8B}});
+    SeatPlay& play = gaming();
+    ASSERT_TRUE(play.chooseNonHuOption(0));
+    takeRequests();
+    log.clear();
+    play.pressHu();
+    play.pressOption(0);
+    play.pressGiveUp();
+    EXPECT_FALSE(play.pressTing(true));
+    EXPECT_TRUE(takeRequests().empty());
+    EXPECT_FALSE(log.contains("Warning!!!")) << log.text();
+}
+
+TEST_F(InPlaySeatActionTest, TheTingPressesNeedTingOptions) {
+    offered({{PAT_PENG, k8B}});
+    EXPECT_FALSE(gaming().pressTing(true));
+    EXPECT_TRUE(log.contains("Warning!!!You cannot ting !")) << log.text();
+    EXPECT_FALSE(gaming().pressTing(false));
+    EXPECT_TRUE(log.contains("Warning!!!You cannot no-ting !")) << log.text();
+
+    play();
+    ASSERT_EQ(deliver(offering(action(0, PAT_DISCARD_TILE, k1B), {}, {{5, {16}, {1}, {3}}})), 1);
+    log.clear();
+    EXPECT_TRUE(gaming().pressTing(true));
+    EXPECT_TRUE(gaming().pressTing(false));
+    EXPECT_FALSE(log.contains("Warning!!!")) << log.text();
+    EXPECT_TRUE(takeRequests().empty()) << "showing the choices sends nothing";
+}
+
+TEST_F(InPlaySeatActionTest, TheAutoPlaySwitchStartsThenStops) {
+    play();
+    gaming().switchAutoPlay();
+    EXPECT_EQ(takeRequests(), Strings{"0x002F 2:i32=0 3:i64=9001 4:i32=0"});
+    gaming().switchAutoPlay();
+    EXPECT_TRUE(takeRequests().empty()) << "one switch at a time";
+    ASSERT_EQ(deliver(action(0, PAT_START_AUTOPLAY)), 1);
+    gaming().switchAutoPlay();
+    EXPECT_EQ(takeRequests(), Strings{"0x0030 2:i32=0 3:i64=9001 4:i32=0"});
+}

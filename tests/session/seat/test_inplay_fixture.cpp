@@ -1,6 +1,5 @@
 #include "InPlayFixture.h"
 
-#include "session/ring/RingMessages.h"
 #include "session/core/StateRegistry.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "TourFixture.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TourInfoListAction.h"
 
 using Requests = std::vector<std::string>;

@@ -1,5 +1,5 @@
 #include "TourFixture.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/core/SyncAction.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "session/tournament/TGS_Registering.h"

@@ -1,5 +1,5 @@
 #include "TourFixture.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TGS_TournamentException.h"
 #include "session/tournament/TGS_WaitingRebuy.h"
 

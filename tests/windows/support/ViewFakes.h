@@ -129,7 +129,7 @@ class RecordingEngine : public AutoPlayEngine {
 public:
     RecordingEngine() { setAIEngine(this); }
     ~RecordingEngine() override { setAIEngine(nullptr); }
-    void play(GameModel&, AGS_Gaming&) override { ++moves; }
+    void play(GameModel&, SeatPlay&) override { ++moves; }
     int moves = 0;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TourViewFixture.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TourInfoListAction.h"
 #include "session/tournament/TourMessages.h"
 #include "windows/view/TourNoticeTexts.h"

@@ -12,7 +12,7 @@
 #include "model/SystemMessageAction.h"
 #include "session/core/RoundActions.h"
 #include "session/core/SyncAction.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TourInfoListAction.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "windows/text/MessageComposer.h"

@@ -16,7 +16,7 @@
 #include "ColumnWindow.h"
 #include "dialogs/finaltable/QXFinalTableFrame.h"
 #include "dialogs/finaltable/QXFinalTablePanel.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/core/StateIds.h"
 #include "vtl/FlashStandIn.h"
 #include "windows/helpers/WindowHelpers.h"

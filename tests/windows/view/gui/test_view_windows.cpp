@@ -11,7 +11,7 @@
 
 #include "InPlayFixture.h"
 #include "ViewFixture.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/ring/RingGameClient.h"
 #include "table/script/DealScript.h"
 #include "windows/frame/QXMahjongFrame.h"

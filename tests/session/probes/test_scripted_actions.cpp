@@ -6,7 +6,7 @@
 #include "RingFixture.h"
 #include "TourFixture.h"
 #include "session/core/GameManager.h"
-#include "session/core/ScriptedActions.h"
+#include "session/probes/ScriptedActions.h"
 #include "session/ring/PGS_RingGameRest.h"
 #include "model/MessageTypes.h"
 #include "vtl/LobbyRequest.h"

@@ -1,4 +1,4 @@
-#include "session/core/ScriptedActions.h"
+#include "session/probes/ScriptedActions.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -11,15 +11,16 @@
 #include "session/core/GameClient.h"
 #include "session/core/GameManager.h"
 #include "session/core/StateIds.h"
+#include "session/core/TrackingSwitch.h"
 #include "session/observer/ObserverGameClient.h"
 #include "session/ring/PGS_AreYouReady.h"
 #include "session/ring/PGS_BuyIn.h"
 #include "session/ring/PGS_InWaitingList.h"
 #include "session/ring/PGS_RingGameRest.h"
 #include "session/ring/PGS_WaitingGoonAck.h"
-#include "session/ring/PGS_WaitingRebuy.h"
 #include "session/seat/AGS_Gaming.h"
 #include "session/seat/PlayerGameClient.h"
+#include "session/seat/RebuyQuestionState.h"
 #include "session/tournament/TGS_BuyIn.h"
 #include "session/tournament/TGS_WaitingRebuy.h"
 #include "session/tournament/TournamentGameClient.h"
@@ -28,7 +29,6 @@
 #include "vtl/LobbyRequest.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
-#include "session/core/TrackingSwitch.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ bool refreshBalance(GameClient& client, const Words&, std::string& why) {
     GameState* state = client.getCurrentState();
     if (auto* ring = dynamic_cast<PGS_BuyIn*>(state)) {
         ring->refreshBalance();
-    } else if (auto* rebuy = dynamic_cast<PGS_WaitingRebuy*>(state)) {
+    } else if (auto* rebuy = dynamic_cast<RebuyQuestionState*>(state)) {
         rebuy->refreshBalance();
     } else if (auto* tour = dynamic_cast<TGS_BuyIn*>(state)) {
         tour->refreshBalance();
@@ -273,10 +273,10 @@ const std::map<std::string, Action>& actions() {
              s.clearRebuyChoice();
              return true;
          })},
-        {"rebuy", on<PGS_WaitingRebuy>(1, 1, [](PGS_WaitingRebuy& s, const Words& w) {
+        {"rebuy", on<RebuyQuestionState>(1, 1, [](RebuyQuestionState& s, const Words& w) {
              return s.answerRebuy(number(w, 1));
          })},
-        {"norebuy", on<PGS_WaitingRebuy>(0, 0, [](PGS_WaitingRebuy& s, const Words&) {
+        {"norebuy", on<RebuyQuestionState>(0, 0, [](RebuyQuestionState& s, const Words&) {
              s.answerNoRebuy();
              return true;
          })},

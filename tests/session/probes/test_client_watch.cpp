@@ -4,11 +4,11 @@
 #include "TourFixture.h"
 #include "model/TourAction.h"
 #include "model/UpdateFlags.h"
-#include "session/core/ClientWatch.h"
+#include "session/probes/ClientWatch.h"
 #include "session/core/GameManager.h"
 #include "session/core/RoundActions.h"
 #include "session/core/SyncAction.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TourInfoListAction.h"
 
 // A view of a client, as the windows' views are; its class name is what the

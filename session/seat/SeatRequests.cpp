@@ -1,4 +1,4 @@
-#include "session/ring/RingRequests.h"
+#include "session/seat/SeatRequests.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "session/core/ClientWatch.h"
+#include "session/probes/ClientWatch.h"
 
 #include <cxxabi.h>
 #include <wx/weakref.h>
@@ -14,7 +14,7 @@
 #include "model/UpdateFlags.h"
 #include "session/core/GameClient.h"
 #include "session/core/GameManager.h"
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 #include "session/tournament/TourInfoListAction.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "vtl/Log.h"

@@ -1,4 +1,4 @@
-#include "session/ring/RingActions.h"
+#include "session/seat/SeatClientActions.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
-// How a game client view turns the updates of its client into window
-// changes, boxes, lines for the user, the opening script, sounds and
-// attention requests.
-#include <cstdlib>
+#include "windows/view/UpdateRouting.h"
+
 #include <sstream>
 
 #include "model/ChatAction.h"
@@ -12,8 +10,8 @@
 #include "session/core/RoundActions.h"
 #include "session/core/StateIds.h"
 #include "session/core/SyncAction.h"
-#include "session/ring/RingActions.h"
-#include "session/seat/AGS_Gaming.h"
+#include "session/seat/SeatClientActions.h"
+#include "session/seat/SeatPlay.h"
 #include "session/tournament/TournamentGameClient.h"
 #include "table/ITableWindow.h"
 #include "table/script/DealScript.h"
@@ -26,14 +24,11 @@
 #include "windows/helpers/WindowHelpers.h"
 #include "windows/text/MessageComposer.h"
 #include "windows/view/GameClientView.h"
-#include "windows/view/GamingAccess.h"
+#include "windows/view/ViewFrame.h"
 #include "windows/view/ViewLinks.h"
 
 namespace {
 
-constexpr int kAutoPlayDelayMs = 1000;
-constexpr int kAutoPlaySpreadMs = 2000;
-constexpr int kNewGameExtraMs = 10000;
 constexpr int kTimeoutHead = 174;
 constexpr int kBrokeNotice = 308;
 
@@ -48,15 +43,9 @@ bool isRingKind(const GameClient& client) {
     return kind != vtl::ActiveSession::TournamentSeat && kind != vtl::ActiveSession::TournamentObserver;
 }
 
-// The rebuy box: text, caption and seconds by the outcome.
-struct RebuyBox {
-    int text;
-    int caption;
-    int seconds;
-};
-
-RebuyBox rebuyBox(const RebuyAction& action) {
-    if (action.asked) return action.failed ? RebuyBox{300, 301, 3} : RebuyBox{302, 303, 3};
+// The rebuy box by the outcome.
+StringBox rebuyBox(const RebuyAction& action) {
+    if (action.asked) return action.failed ? StringBox{300, 301, 3} : StringBox{302, 303, 3};
     if (!action.failed) return {306, 307, 10};
     switch (action.result) {
     case 1: return {315, 305, 10};
@@ -78,37 +67,38 @@ int timeoutTextId(int32_t retries) {
 
 }  // namespace
 
-void GameClientView::onSyncUpdate(uint32_t flags, void*, vtl::View*) {
-    GameClient* client = getGameClient();
+void UpdateRouting::route(uint32_t flags) {
+    GameClient* client = view_.getGameClient();
     if (!client) return;
     const int32_t state = client->getStateId();
-    if (flags & UPDATE_STATE) onStateChanged(state, client->getPreviousStateId());
+    if (flags & UPDATE_STATE) view_.onStateChanged(state, client->getPreviousStateId());
     if (flags & UPDATE_CLIENT_ACTION) {
         const ClientActionPtr action = client->getClientAction();
-        if (action) dispatchClientAction(*action);
+        if (action) dispatch(*action);
     }
     if (flags & GM_UPDATE_STEP) {
-        if (GameModel* model = getGameModel()) {
+        if (GameModel* model = view_.getGameModel()) {
             const PlayerActionPtr last = model->getLastAction();
             if (last) onPlayerAction(last.get());
-            AGS_Gaming* gaming = client->isPlayer() ? gamingStateOf(*client) : nullptr;
-            if (gaming && (!gaming->getMyStatus() || gaming->getMyStatus()->tingOptions.empty()))
-                showTingOptions(false);
+            const SeatPlay* play = client->isPlayer() ? seatPlayOf(client) : nullptr;
+            if (play && (!play->getMyStatus() || play->getMyStatus()->tingOptions.empty()))
+                view_.showTingOptions(false);
         }
     }
-    startAutoPlayTimer(flags, state);
+    view_.autoPlay_->startTimer(flags, state);
+    ViewFrame& frame = *view_.frame_;
     if (flags & UPDATE_SESSION_INFO) {
-        if (isTitlePanelShown()) titlePanel_->updateCaption();
-        if (isRingKind(*client) && rankInfoMovie_) rankInfoMovie_->setPlayerItems();
+        if (frame.isTitlePanelShown()) frame.inside.titlePanel->updateCaption();
+        if (isRingKind(*client) && frame.inside.rankInfoMovie) frame.inside.rankInfoMovie->setPlayerItems();
     }
-    validateSelection();
-    markDirty(flags ? flags : UPDATE_WITHOUT_FLAGS);
-    invalidateTable();
-    feedSoundContext(flags);
+    view_.validateSelection();
+    frame.markDirty(flags ? flags : UPDATE_WITHOUT_FLAGS);
+    frame.invalidateTable();
+    view_.feedSoundContext(flags);
     requestAttention(flags);
 }
 
-void GameClientView::dispatchClientAction(ClientAction& action) {
+void UpdateRouting::dispatch(ClientAction& action) {
     switch (action.getCategory()) {
     case CAT_REBUY: return onRebuyAction(dynamic_cast<RebuyAction*>(&action));
     case CAT_CHAT: return onChatAction(dynamic_cast<ChatAction*>(&action));
@@ -123,22 +113,8 @@ void GameClientView::dispatchClientAction(ClientAction& action) {
     }
 }
 
-void GameClientView::startAutoPlayTimer(uint32_t flags, int32_t state) {
-    GameClient* client = getGameClient();
-    if (!(autoPlay_ || botEnabled_) || !client || !client->isPlayer()) return;
-    const int delay = kAutoPlayDelayMs + std::rand() % kAutoPlaySpreadMs;
-    if ((flags & (GM_UPDATE_STEP | GM_UPDATE_OPTIONS)) && state == STATE_GAMING) {
-        autoPlayTimer_.start(delay, true);
-        return;
-    }
-    const ClientAction* action = client->getClientAction().get();
-    if ((flags & UPDATE_CLIENT_ACTION) && action &&
-        action->getCategory() == CAT_NEWGAME && getMySeat() == 0)
-        autoPlayTimer_.start(delay + kNewGameExtraMs, true);
-}
-
-bool GameClientView::needsAttention(uint32_t flags) {
-    GameClient* client = getGameClient();
+bool UpdateRouting::needsAttention(uint32_t flags) {
+    GameClient* client = view_.getGameClient();
     const ClientAction* action = client ? client->getClientAction().get() : nullptr;
     if ((flags & UPDATE_CLIENT_ACTION) && action) {
         const int32_t category = action->getCategory();
@@ -148,25 +124,25 @@ bool GameClientView::needsAttention(uint32_t flags) {
     }
     if (flags & UPDATE_TOUR_NOTICE) return true;
     const bool player = client && client->isPlayer();
-    GameModel* model = player ? getGameModel() : nullptr;
+    GameModel* model = player ? view_.getGameModel() : nullptr;
     if ((flags & GM_UPDATE_STEP) && player) {
         const PlayerActionPtr last = model ? model->getLastAction() : PlayerActionPtr();
-        const int seat = last ? getMySeat() : -1;
+        const int seat = last ? view_.getMySeat() : -1;
         if (seat >= 0 && seat < 4 && last->getType() == PAT_DRAW_TILE && last->getSeat() == seat) {
             const HandPtr hand = model->getHand(seat);
             return hand && hand->getTingIdx() == Hand::kNotTing;
         }
     }
     if ((flags & GM_UPDATE_OPTIONS) && model) {
-        const PlayerStatusPtr status = model->getPlayerStatus(getMySeat());
+        const PlayerStatusPtr status = model->getPlayerStatus(view_.getMySeat());
         if (status && status->hasOptions()) return true;
     }
     return false;
 }
 
-void GameClientView::requestAttention(uint32_t flags) {
-    wxWindow* frame = frameWindow();
-    if (!needsAttention(flags) || !isMahjongFrameShown()) return;
+void UpdateRouting::requestAttention(uint32_t flags) {
+    wxWindow* frame = view_.frameWindow();
+    if (!needsAttention(flags) || !view_.isMahjongFrameShown()) return;
     AttentionService& attention = attentionService();
     if (attention.isForegroundWindow(*frame)) {
         vtl::Log(7) << "Need attention, flag = " << hex(flags) << ", but frame is foregroundwindow! ";
@@ -176,69 +152,71 @@ void GameClientView::requestAttention(uint32_t flags) {
     vtl::Log(7) << "Need attention, flag = " << hex(flags) << "!";
 }
 
-void GameClientView::onRebuyAction(RebuyAction* action) {
+void UpdateRouting::onRebuyAction(RebuyAction* action) {
     if (!action) return;
-    const RebuyBox box = rebuyBox(*action);
-    showTextBox(frameWindow(), box.text, box.caption, 1, box.seconds);
+    showTextBox(view_.frameWindow(), rebuyBox(*action));
 }
 
-void GameClientView::onChatAction(ChatAction* action) {
-    GameClient* client = getGameClient();
+void UpdateRouting::onChatAction(ChatAction* action) {
+    GameClient* client = view_.getGameClient();
     if (!action || !client) return;
-    if (rankInfoMovie_) composeChatMessage(action, client, rankInfoMovie_->getContainer());
-    if (tableWindow_) tableWindow_->showChat(*action, client);
+    const FrameInside& inside = view_.frame_->inside;
+    if (inside.rankInfoMovie) composeChatMessage(action, client, inside.rankInfoMovie->getContainer());
+    if (inside.table) inside.table->showChat(*action, client);
 }
 
-void GameClientView::onGameBegin(NewGameAction* action) {
-    if (action && action->getReallyNew()) setScript(new DealScript(this));
+void UpdateRouting::onGameBegin(NewGameAction* action) {
+    if (action && action->getReallyNew()) view_.setScript(std::make_unique<DealScript>(&view_));
 }
 
-void GameClientView::onGameOverAction() {
-    SessionInfo* session = getSessionInfo();
-    GameOverRecord* record = getGameOverRecord();
+void UpdateRouting::onGameOverAction() {
+    SessionInfo* session = view_.getSessionInfo();
+    GameOverRecord* record = view_.getGameOverRecord();
     if (!session || !record) return;
     static bool warned = false;
-    if (!showBalance(*this, session, record) && !warned) {
+    if (!showBalance(view_, session, record) && !warned) {
         warned = true;
         vtl::Log(7) << "Warning!!!No result window is registered; nothing is shown";
     }
 }
 
-void GameClientView::onTimeoutAction(TimeoutAction* action) {
-    GameClient* client = getGameClient();
-    if (!action || !client || !mahjongFrame_ || !rankInfoMovie_) return;
+void UpdateRouting::onTimeoutAction(TimeoutAction* action) {
+    GameClient* client = view_.getGameClient();
+    RankInfoTarget* movie = view_.frame_->inside.rankInfoMovie;
+    if (!action || !client || !view_.frame_->get() || !movie) return;
     showTwoTextMessage(loadString("mahjong", kTimeoutHead),
                        loadString("mahjong", timeoutTextId(action->autoretry)), client,
-                       rankInfoMovie_->getContainer());
+                       movie->getContainer());
 }
 
-void GameClientView::onSyncAction(SyncAction* action) {
-    GameClient* client = getGameClient();
-    if (client && rankInfoMovie_) composeSyncMessage(action, client, rankInfoMovie_->getContainer());
+void UpdateRouting::onSyncAction(SyncAction* action) {
+    GameClient* client = view_.getGameClient();
+    RankInfoTarget* movie = view_.frame_->inside.rankInfoMovie;
+    if (client && movie) composeSyncMessage(action, client, movie->getContainer());
 }
 
-void GameClientView::onSystemMessageAction(SystemMessageAction* action) {
-    GameClient* client = getGameClient();
-    if (client && rankInfoMovie_)
-        composeSystemMessage(action, client, rankInfoMovie_->getContainer());
+void UpdateRouting::onSystemMessageAction(SystemMessageAction* action) {
+    GameClient* client = view_.getGameClient();
+    RankInfoTarget* movie = view_.frame_->inside.rankInfoMovie;
+    if (client && movie) composeSystemMessage(action, client, movie->getContainer());
 }
 
-void GameClientView::onGameEnd(GameOverConfirmAction* action) {
+void UpdateRouting::onGameEnd(GameOverConfirmAction* action) {
     if (!action) return;
     if (!action->getConfirm()) {
         showTextBox(nullptr, action->getResponding() ? 311 : 312, 2, 1, -1);
         return;
     }
-    GameClient* client = getGameClient();
+    GameClient* client = view_.getGameClient();
     auto* tournament = dynamic_cast<TournamentGameClient*>(client);
-    GameOverRecord* record = getGameOverRecord();
+    GameOverRecord* record = view_.getGameOverRecord();
     if (tournament && tournament->getSession() &&
         tournament->getSession()->getKind() == vtl::ActiveSession::TournamentSeat && record &&
         record->hasBrokePlayer())
         tournament->setTourAction(SafePtr<TourAction>(new TourAction(kBrokeNotice, 0)));
 }
 
-void GameClientView::onAwardAction(AwardAction* action) {
+void UpdateRouting::onAwardAction(AwardAction* action) {
     if (!action) return;
     // The notice's first field, then its eleventh.
     auto call = [action](vtl::IFlashContainer* movie) {
@@ -248,15 +226,17 @@ void GameClientView::onAwardAction(AwardAction* action) {
         award.arguments = {action->secondText, action->firstText};
         movie->CallFunction(&award);
     };
-    if (tableWindow_) call(tableWindow_->getForegroundMovie());
-    if (rankInfoMovie_ && getGameClient()) call(rankInfoMovie_->getContainer());
+    const FrameInside& inside = view_.frame_->inside;
+    if (inside.table) call(inside.table->getForegroundMovie());
+    if (inside.rankInfoMovie && view_.getGameClient()) call(inside.rankInfoMovie->getContainer());
 }
 
-void GameClientView::onPlayerAction(PlayerAction* action) {
+void UpdateRouting::onPlayerAction(PlayerAction* action) {
     if (!action) return;
     const int type = action->getType();
     if (type != PAT_START_AUTOPLAY && type != PAT_STOP_AUTOPLAY) return;
-    GameClient* client = getGameClient();
-    if (client && client->isPlayer() && action->getSeat() == getMySeat() && systemPanel_)
-        systemPanel_->onAutoPlayChanged(type == PAT_START_AUTOPLAY);
+    GameClient* client = view_.getGameClient();
+    SystemPanelLink* panel = view_.frame_->inside.systemPanel;
+    if (client && client->isPlayer() && action->getSeat() == view_.getMySeat() && panel)
+        panel->onAutoPlayChanged(type == PAT_START_AUTOPLAY);
 }

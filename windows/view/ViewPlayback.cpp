@@ -1,0 +1,37 @@
+#include "windows/view/ViewPlayback.h"
+
+#include "model/ClientAction.h"
+#include "table/script/Script.h"
+#include "table/sound/SoundContext.h"
+#include "vtl/Log.h"
+
+ViewPlayback::ViewPlayback(TableClientView& view)
+    : soundContext_(std::make_unique<SoundContext>(&view)) {}
+
+ViewPlayback::~ViewPlayback() = default;
+
+void ViewPlayback::setScript(std::unique_ptr<Script> script) {
+    script_.reset();
+    script_ = std::move(script);
+    if (script_) script_->start();
+}
+
+void ViewPlayback::endScript() { script_.reset(); }
+
+void ViewPlayback::feedSoundContext(uint32_t flags) {
+    if (soundContext_) soundContext_->update(flags);
+}
+
+void ViewPlayback::deleteSoundContext() {
+    if (!soundContext_) return;
+    vtl::Log(7) << "Delete SoundContext " << objectIdentifier(soundContext_.get());
+    soundContext_.reset();
+    vtl::Log(7) << "Delete SoundContext OK.";
+}
+
+void ViewPlayback::deleteScript() {
+    if (!script_) return;
+    vtl::Log(7) << "Delete Script " << objectIdentifier(script_.get());
+    script_.reset();
+    vtl::Log(7) << "Delete Script OK.";
+}
