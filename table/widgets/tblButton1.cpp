@@ -4,7 +4,7 @@
 #include "session/seat/SeatPlay.h"
 #include "table/TableClientView.h"
 #include "table/art/MahjongResource.h"
-#include "table/view/TableQueries.h"
+#include "table/TableQueries.h"
 #include "table/widgets/WidgetContext.h"
 
 namespace {
