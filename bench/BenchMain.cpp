@@ -13,7 +13,7 @@ BenchDisplay::BenchDisplay(const char* program) : ok_(startGuiToolkit(program)) 
         std::fprintf(stderr, "%s needs a display (run it under xvfb-run -a)\n", program);
         return;
     }
-    vtl::g_level = 6;  // the per-frame timing lines would cost more than some frames
+    vtl::g_level = vtl::kLogError;  // the per-frame timing lines would cost more than some frames
     startSceneServices();
 }
 

@@ -87,7 +87,7 @@ void ConsoleFrame::init(wxWindow* parent) {
     commandField_ = wxDynamicCast(FindWindow(XRCID("ID_COMMAND_TEXTCTRL")), wxTextCtrl);
     enterButton_ = wxDynamicCast(FindWindow(XRCID("ID_ENTER_BUTTON")), wxButton);
     if (!statusList_ || !actionList_ || !commandField_) {
-        vtl::Log(6) << "console.xrc lacks a list or the command field: the console takes no input";
+        VTL_LOG(vtl::kLogError) << "console.xrc lacks a list or the command field: the console takes no input";
         statusList_ = actionList_ = nullptr;
         commandField_ = nullptr;
         return;
@@ -124,7 +124,7 @@ void ConsoleFrame::addActionLines(const wxArrayString& lines) {
     actionList_->Append(lines);
     selectLast(actionList_);
     // The history goes to the log as well, for whoever reads the run later.
-    for (const wxString& line : lines) vtl::Log(7) << "Console> " << line.ToStdWstring();
+    for (const wxString& line : lines) VTL_LOG(vtl::kLogInfo) << "Console> " << line.ToStdWstring();
 }
 
 void ConsoleFrame::appendAction(const std::string& text) {

@@ -12,7 +12,7 @@ bool ConsoleLayout::ensureLoaded() {
     SafePtr<vtl::ModuleResource> folder = mahjongResources();
     const std::wstring path = folder ? folder->getFilePath(L"console.xrc") : std::wstring();
     if (path.empty()) {
-        vtl::Log(6) << "No console.xrc in the resources of mahjong";
+        VTL_LOG(vtl::kLogError) << "No console.xrc in the resources of mahjong";
         return false;
     }
     wxXmlResource::Get()->InitAllHandlers();

@@ -13,7 +13,7 @@ DocumentOpener& installed() {
 
 void launchDesktopOpener(const std::string& path) {
     const char* const argv[] = {"xdg-open", path.c_str(), nullptr};
-    if (wxExecute(argv, wxEXEC_ASYNC) <= 0) vtl::Log(6) << "Cannot open " << vtl::escapeForLog(path);
+    if (wxExecute(argv, wxEXEC_ASYNC) <= 0) VTL_LOG(vtl::kLogError) << "Cannot open " << vtl::escapeForLog(path);
 }
 
 }  // namespace

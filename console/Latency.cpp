@@ -75,7 +75,7 @@ void Latency::stop() {
 }
 
 void Latency::endQuietly() {
-    vtl::Log(6) << "The latency run ends: no probe request can be made";
+    VTL_LOG(vtl::kLogError) << "The latency run ends: no probe request can be made";
     stopTimer();
     measuring_ = false;
     clear();
@@ -87,7 +87,7 @@ void Latency::report() {
     if (archive.empty()) return;
     vtl::MessagePtr report = createHostMessage(MSG_LATENCY_REPORT);
     if (!report) {
-        vtl::Log(6) << "No message for the latency report";
+        VTL_LOG(vtl::kLogError) << "No message for the latency report";
         return;
     }
     const std::vector<ProbeSample> samples = sampleProbes(archive, isAdjusted(), getOffset());

@@ -16,7 +16,7 @@ ProbeSeries::~ProbeSeries() = default;
 bool ProbeSeries::sendNext() {
     vtl::MessagePtr request = createHostMessage(MSG_PROBE_REQUEST);
     if (!request) {
-        vtl::Log(6) << "No message for a probe request";
+        VTL_LOG(vtl::kLogError) << "No message for a probe request";
         return false;
     }
     ++sent_;

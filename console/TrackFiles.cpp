@@ -60,13 +60,13 @@ bool copyTrackLog(const std::string& source, const std::string& folder, const st
                   std::string& target) {
     std::string contents;
     if (!readRegularFile(source, contents)) {
-        vtl::Log(6) << "Cannot read the tracking log " << vtl::escapeForLog(source);
+        VTL_LOG(vtl::kLogError) << "Cannot read the tracking log " << vtl::escapeForLog(source);
         return false;
     }
     removeEarlierReport(vtl::composeFullFileName(folder, stem + ".txt"));
     vtl::NewFile file;
     if (!vtl::createRecoverFile(file, folder, stem, ".txt") || !file.write(contents)) {
-        vtl::Log(6) << "Cannot write the tracking report " << vtl::escapeForLog(file.path());
+        VTL_LOG(vtl::kLogError) << "Cannot write the tracking report " << vtl::escapeForLog(file.path());
         return false;
     }
     target = file.path();

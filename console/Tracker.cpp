@@ -32,7 +32,7 @@ void writeTrackText(const std::string& text, bool prefixed) {
         lines.push_back(text.substr(from, at - from));
     if (from < text.size()) lines.push_back(text.substr(from));
     for (size_t i = 0; i < lines.size(); ++i)
-        vtl::Log(Tracker::kLogLevel, "track", prefixed && i == 0) << lines[i];
+        VTL_LOG(Tracker::kLogLevel, "track", prefixed && i == 0) << lines[i];
 }
 
 // A box of the host's; none once the host's user interface is gone (the
@@ -41,7 +41,7 @@ void showBox(const std::string& text, int buttons, int seconds, vtl::MessageBoxC
     SafePtr<vtl::MessageBoxCallback> held(answer);
     vtl::GlobalUI* ui = console_host::globalUI();
     if (!ui || !wxAppConsole::GetInstance()) {
-        vtl::Log(7) << "No user interface for the box: " << vtl::escapeForLog(text);
+        VTL_LOG(vtl::kLogInfo) << "No user interface for the box: " << vtl::escapeForLog(text);
         return;
     }
     ui->showMessageBox(nullptr, vtl::toUnicode(text), L"warning", buttons, seconds, false, answer);

@@ -5,6 +5,7 @@
 
 #include "console/ProbeSeries.h"
 #include "vtl/GlobalUI.h"
+#include "vtl/Log.h"
 #include "vtl/Message.h"
 
 // What the tracking log needs of the desktop; tests put their own in.
@@ -39,7 +40,7 @@ private:
 class Tracker : public ProbeSeries {
 public:
     static constexpr int kTimerId = 1018;
-    static constexpr int kLogLevel = 5;
+    static constexpr int kLogLevel = vtl::kLogNotice;
     // The registry text that names the host's file of the channel.
     static const char* const kUserKey;
 

@@ -53,7 +53,7 @@ void HostGlobalUI::dropOpenBoxes() {
     for (auto& entry : open) {
         entry.second->timeout.stop();
         if (entry.second->dialog) entry.second->dialog->Destroy();
-        vtl::Log(7) << "Message box " << entry.first << " closed unanswered: its module is going";
+        VTL_LOG(vtl::kLogInfo) << "Message box " << entry.first << " closed unanswered: its module is going";
     }
 }
 

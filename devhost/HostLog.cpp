@@ -38,7 +38,7 @@ namespace {
 class ToolkitLog : public wxLog {
 protected:
     void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-        vtl::Log(level <= wxLOG_Warning ? 6 : 7) << "wx: " << vtl::escapeForLog(text.utf8_string());
+        VTL_LOG(level <= wxLOG_Warning ? vtl::kLogError : vtl::kLogInfo) << "wx: " << vtl::escapeForLog(text.utf8_string());
     }
 };
 }  // namespace

@@ -10,13 +10,13 @@ HostModuleRegistry::~HostModuleRegistry() {
 
 bool HostModuleRegistry::registerFactory(vtl::ModuleFactory* factory, const std::string& key) {
     if (!factory || factories_.count(key)) {
-        vtl::Log(6) << "Module registry: cannot register " << (factory ? "a second" : "no")
+        VTL_LOG(vtl::kLogError) << "Module registry: cannot register " << (factory ? "a second" : "no")
                     << " factory under \"" << key << "\"";
         return false;
     }
     factory->ref();
     factories_[key] = factory;
-    vtl::Log(7) << "Module registry: \"" << factory->getName() << "\" registered under \"" << key
+    VTL_LOG(vtl::kLogInfo) << "Module registry: \"" << factory->getName() << "\" registered under \"" << key
                 << "\"";
     return true;
 }
@@ -24,12 +24,12 @@ bool HostModuleRegistry::registerFactory(vtl::ModuleFactory* factory, const std:
 bool HostModuleRegistry::unregisterFactory(vtl::ModuleFactory* factory) {
     for (auto it = factories_.begin(); it != factories_.end(); ++it) {
         if (it->second != factory) continue;
-        vtl::Log(7) << "Module registry: \"" << it->first << "\" unregistered";
+        VTL_LOG(vtl::kLogInfo) << "Module registry: \"" << it->first << "\" unregistered";
         factories_.erase(it);
         factory->unref();
         return true;
     }
-    vtl::Log(6) << "Module registry: unregistering a factory that is not registered";
+    VTL_LOG(vtl::kLogError) << "Module registry: unregistering a factory that is not registered";
     return false;
 }
 
@@ -40,7 +40,7 @@ vtl::ModuleFactory* HostModuleRegistry::find(const std::string& key) const {
 
 void HostModuleRegistry::abandonAll() {
     for (auto& entry : factories_)
-        vtl::Log(6) << "Module registry: \"" << entry.first
+        VTL_LOG(vtl::kLogError) << "Module registry: \"" << entry.first
                     << "\" was not unregistered before its library was unloaded";
     factories_.clear();
 }

@@ -83,7 +83,7 @@ FolderResource::FolderResource(std::string dir) : dir_(std::move(dir)) {
     text << in.rdbuf();
     std::vector<std::string> errors;
     strings_ = parseStringTable(text.str(), path, errors);
-    for (const auto& e : errors) vtl::Log(6) << "String table: " << e;
+    for (const auto& e : errors) VTL_LOG(vtl::kLogError) << "String table: " << e;
 }
 
 std::string FolderResource::getFilePathA(const std::string& name) {

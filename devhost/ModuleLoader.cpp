@@ -44,7 +44,7 @@ bool ModuleLoader::load(const std::string& path, std::string& error) {
         unload();
         return false;
     }
-    vtl::Log(7) << "Module " << path << " loaded, \"" << factory->getName() << "\" instance made";
+    VTL_LOG(vtl::kLogInfo) << "Module " << path << " loaded, \"" << factory->getName() << "\" instance made";
     return true;
 }
 
@@ -66,7 +66,7 @@ void ModuleLoader::unload() {
         dlclose(still);
     else
         registry_.abandonAll();
-    vtl::Log(7) << "Module " << path_
+    VTL_LOG(vtl::kLogInfo) << "Module " << path_
                 << (stillMapped_ ? " released; the library stays mapped until exit" : " unloaded");
 }
 

@@ -9,7 +9,7 @@ namespace devhost {
 
 bool ScriptedConnection::send(vtl::Message* message, const std::wstring& serverAddress) {
     if (!message) {
-        vtl::Log(6) << "Connection: nothing to send to \"" << serverAddress << "\"";
+        VTL_LOG(vtl::kLogError) << "Connection: nothing to send to \"" << serverAddress << "\"";
         return false;
     }
     SentRequest request{SafePtr<vtl::Message>(new vtl::Message(*message)), serverAddress};

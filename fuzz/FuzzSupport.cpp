@@ -18,7 +18,7 @@ public:
 }  // namespace
 
 void silenceLog() {
-    vtl::g_level = 7;
+    vtl::g_level = vtl::kLogInfo;
     vtl::setLogSink(std::make_shared<DroppingSink>());
 }
 

@@ -22,7 +22,7 @@ int32_t tingChoices(const PlayerAction& action) {
 SafePtr<vtl::Message> PlayerAction::makeRequest(const PlayerAction& action, int64_t gameID) {
     vtl::MessagePtr request = createHostMessage(static_cast<int16_t>(action.getType()));
     if (!request) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot create req for action " << action.toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create req for action " << action.toString();
         return request;
     }
     if (requestCarriesTile(action.getType())) request->setUInt16(0, action.getTile());

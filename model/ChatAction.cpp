@@ -32,7 +32,7 @@ SafePtr<ChatAction> ChatAction::fromMessage(const vtl::Message& message) {
 vtl::MessagePtr ChatAction::makeRequest(const ChatAction& chat, int64_t gameID) {
     vtl::MessagePtr request = createHostMessage(MSG_CHAT_REQUEST);
     if (!request) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot create req for chat ";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create req for chat ";
         return request;
     }
     request->setInt32(0, -1);

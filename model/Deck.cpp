@@ -17,7 +17,7 @@ SafePtr<Deck> readDeck(const vtl::Message& message, const char* what, int countF
 }
 
 bool warnEmpty() {
-    VTL_LOG(7) << "Warning!!!" << "Error deck size ";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Error deck size ";
     return false;
 }
 

@@ -9,7 +9,7 @@ FieldReader::FieldReader(const vtl::Record& record, std::string what)
     : record_(record), what_(std::move(what)) {}
 
 void FieldReader::warnMissing(int index, const char* width) const {
-    VTL_LOG(7) << "Warning!!!" << "Field " << index << " of " << what_
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Field " << index << " of " << what_
                << (record_.has(index) ? " is not " : " is missing, expected ") << width;
 }
 
@@ -97,14 +97,14 @@ std::vector<int64_t> FieldReader::int64List(int index) const {
 
 bool checkListFits(const char* what, size_t have, size_t most) {
     if (have <= most) return true;
-    VTL_LOG(7) << "Warning!!!" << what << " holds " << have << " entries, at most " << most
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << what << " holds " << have << " entries, at most " << most
                << " can be; refused";
     return false;
 }
 
 bool checkListLength(const std::string& what, size_t have, size_t need) {
     if (have >= need) return true;
-    VTL_LOG(7) << "Warning!!!" << what << " holds " << have << " entries, " << need
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << what << " holds " << have << " entries, " << need
                << " expected";
     return false;
 }

@@ -96,18 +96,18 @@ bool GameModel::checkOrigin(int seat) const {
     else if (!hands_[seat])
         problem = "No hand at origin ";
     if (!problem) return true;
-    VTL_LOG(7) << "Warning!!!" << problem << static_cast<char>(seat);
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << problem << static_cast<char>(seat);
     return false;
 }
 
 bool GameModel::checkActiveTile(int seat, int16_t code) const {
     if (!checkOrigin(seat)) return false;
     if (!AT_) {
-        VTL_LOG(7) << "Warning!!!" << "NULL active tile while chipenggang " << code;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "NULL active tile while chipenggang " << code;
         return false;
     }
     if (AT_->getCode() != code) {
-        VTL_LOG(7) << "Warning!!!" << "Error active tile while chipenggang " << code
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Error active tile while chipenggang " << code
                    << ", my active tile is " << AT_->getName();
         return false;
     }
@@ -116,7 +116,7 @@ bool GameModel::checkActiveTile(int seat, int16_t code) const {
 
 bool GameModel::checkTurn(int seat) const {
     if (seat == AP_) return true;
-    VTL_LOG(7) << "Warning!!!" << "It's not your turn, ap = " << static_cast<char>(AP_)
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "It's not your turn, ap = " << static_cast<char>(AP_)
                << ", you are " << static_cast<char>(seat);
     return false;
 }

@@ -8,7 +8,7 @@
 bool GameModel::drawTile(int seat, int16_t code, uint8_t fromFront) {
     if (!checkOrigin(seat)) return false;
     if (!deck_) {
-        VTL_LOG(7) << "Warning!!!" << "Error deck size " << "(no deck)";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Error deck size " << "(no deck)";
         return false;
     }
     if (!(fromFront == 1 ? deck_->takeFront() : deck_->takeRear())) return false;
@@ -25,7 +25,7 @@ bool GameModel::discard(int seat, int16_t code, bool ting) {
     if (!checkOrigin(seat) || !checkTurn(seat)) return false;
     Hand& hand = *hands_[seat];
     if (ting && hand.getTingIdx() != Hand::kNotTing)
-        VTL_LOG(7) << "Warning!!!" << "He's ting already " << static_cast<char>(seat);
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "He's ting already " << static_cast<char>(seat);
     if (!(ting ? hand.discardWithTing(code) : hand.discardTile(code))) return false;
     addVisible(tileKind(code), 1);
     lastDiscard_ = hand.getLastDiscard();
@@ -48,7 +48,7 @@ bool GameModel::removeFromDiscarder(const Tile& tile) {
 
 void GameModel::takeActiveTile() {
     if (!removeFromDiscarder(*AT_))
-        VTL_LOG(7) << "Warning!!!" << "Claimed tile " << AT_->getName()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Claimed tile " << AT_->getName()
                    << " is not the last discard of its origin " << int(AT_->getOrigin());
 }
 
@@ -114,12 +114,12 @@ bool GameModel::hu(int seat, int16_t code) {
     Hand& hand = *hands_[seat];
     if (ATS_ == ATS_DRAWN) {
         if (seat != AP_) {
-            VTL_LOG(7) << "Warning!!!"
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!"
                        << "How can you hu, you are not ap and ap did not discard a tile";
             return false;
         }
         if (!hand.hasTile(code)) {
-            VTL_LOG(7) << "Warning!!!" << "You did not have the tile " << tileName(code);
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "You did not have the tile " << tileName(code);
             return false;
         }
         const TilePtr tile = hand.getTile(code);
@@ -128,15 +128,15 @@ bool GameModel::hu(int seat, int16_t code) {
         return true;
     }
     if (seat == AP_) {
-        VTL_LOG(7) << "Warning!!!" << "How can you hu, you are ap and you did not draw a tile";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "How can you hu, you are ap and you did not draw a tile";
         return false;
     }
     if (!AT_) {
-        VTL_LOG(7) << "Warning!!!" << "How can you hu, there is no active tile. ";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "How can you hu, there is no active tile. ";
         return false;
     }
     if (AT_->getCode() != code) {
-        VTL_LOG(7) << "Warning!!!" << "How can you hu, the active tile " << AT_->getName()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "How can you hu, the active tile " << AT_->getName()
                    << ", is not " << tileName(code);
         return false;
     }

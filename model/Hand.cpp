@@ -41,18 +41,18 @@ TileList ownTilesFromBytes(const vtl::Bytes& bytes, uint8_t seat) {
 }  // namespace
 
 Hand::Hand(int seat, bool hidden) : myOrigin_(static_cast<uint8_t>(seat)), hidden_(hidden) {
-    if (seat < 0 || seat > 3) VTL_LOG(7) << "Warning!!!" << "Invalid position!";
+    if (seat < 0 || seat > 3) VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid position!";
 }
 
 SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& flags,
                            const vtl::Bytes& flowers, const vtl::Bytes& discards,
                            uint8_t tingIdx) {
     if (seat < 0 || seat > 3) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid Origin! origin=" << seat;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid Origin! origin=" << seat;
         return SafePtr<Hand>();
     }
     if (tiles.empty() || flags.empty()) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid arguments! NULL tiles or flags!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid arguments! NULL tiles or flags!";
         return SafePtr<Hand>();
     }
     if (!checkListFits("hand tile list", tiles.size(), kMaxListedTiles) ||
@@ -60,11 +60,11 @@ SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& 
         !checkListFits("hand discard list", discards.size(), kMaxDiscards))
         return SafePtr<Hand>();
     if (tiles.size() != flags.size()) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid arguments! length of flags and tiles do not match!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid arguments! length of flags and tiles do not match!";
         return SafePtr<Hand>();
     }
     if (tiles.size() < kMinDealtTiles) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid number of tiles in hand!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid number of tiles in hand!";
         return SafePtr<Hand>();
     }
     bool hidden = false;
@@ -83,7 +83,7 @@ SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& 
         if (!tile) continue;
         int type = tile->getGroupType();
         if (type < TileGroup::DiChi || type > TileGroup::MingGang) {
-            VTL_LOG(7) << "Warning!!!" << "Invalid group type " << type << " of tile "
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid group type " << type << " of tile "
                        << tile->getName();
             continue;
         }
@@ -102,7 +102,7 @@ SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& 
     // Flags may name more melds, or melds and free tiles together more, than
     // a hand can hold; such a hand would break every later count.
     if (hand->groups_.size() > hand->maxGroups_ || hand->getMeasure() > hand->maxTiles_) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid number of tiles in hand!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid number of tiles in hand!";
         return SafePtr<Hand>();
     }
     hand->discards_ = ownTilesFromBytes(discards, hand->myOrigin_);

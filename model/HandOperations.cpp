@@ -28,7 +28,7 @@ void Hand::removeFree(const Tile* tile) {
 
 bool Hand::dealTile(const TilePtr& tile) {
     if (!tile) {
-        VTL_LOG(7) << "Warning!!!" << "Try to deal a null tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a null tile for " << dump();
         return false;
     }
     if (tile->getCode() >= kFirstFlowerCode) {
@@ -36,13 +36,13 @@ bool Hand::dealTile(const TilePtr& tile) {
         return true;
     }
     if (getMeasure() >= maxTiles_) {
-        VTL_LOG(7) << "Warning!!!" << "Too many tiles in hand while deal tile " << tile->getName()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Too many tiles in hand while deal tile " << tile->getName()
                    << ", hand = " << dump();
         return false;
     }
     if (hidden_) {
         if (!tile->isHidden()) {
-            VTL_LOG(7) << "Warning!!!" << "Try to deal a visible tile " << tile->getName()
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a visible tile " << tile->getName()
                        << " for " << dump();
             return false;
         }
@@ -53,12 +53,12 @@ bool Hand::dealTile(const TilePtr& tile) {
         return true;
     }
     if (tile->isHidden()) {
-        VTL_LOG(7) << "Warning!!!" << "Try to deal a hidden tile " << tile->getName() << " for "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a hidden tile " << tile->getName() << " for "
                    << dump();
         return false;
     }
     if (findFree(tile->getCode())) {
-        VTL_LOG(7) << "Warning!!!" << "Tile " << tile->getName()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tile " << tile->getName()
                    << " already exists in hand!!!, hand=" << dump();
         return false;
     }
@@ -75,7 +75,7 @@ bool Hand::drawTile(int16_t code) {
     if (!hidden_) return dealTile(Tile::create(code));
     if (code < kFirstFlowerCode) {
         if (code != kTileHidden) {
-            VTL_LOG(7) << "Warning!!!" << "Try to deal a visible tile " << tileName(code) << " for "
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a visible tile " << tileName(code) << " for "
                        << dump();
             return false;
         }
@@ -85,7 +85,7 @@ bool Hand::drawTile(int16_t code) {
     }
     TilePtr flower = Tile::create(code);
     if (!flower) {
-        VTL_LOG(7) << "Warning!!!" << "Try to deal a null tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a null tile for " << dump();
         return false;
     }
     flowers_.push_back(flower);
@@ -94,26 +94,26 @@ bool Hand::drawTile(int16_t code) {
 
 bool Hand::discardTile(int16_t code) {
     if (code == kTileInvalid) {
-        VTL_LOG(7) << "Warning!!!" << "Try to discard a null tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to discard a null tile for " << dump();
         return false;
     }
     if (code == kTileHidden) {
-        VTL_LOG(7) << "Warning!!!" << "Try to discard a hidden tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to discard a hidden tile for " << dump();
         return false;
     }
     if (getMeasure() != maxTiles_) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid operation!Insufficient number of tiles in hand.Hand="
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid operation!Insufficient number of tiles in hand.Hand="
                    << dump();
         return false;
     }
     bool discardable = code >= 0 && code < kFirstFlowerCode;
     if (!discardable) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid tile value : " << code;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid tile value : " << code;
         // A hidden hand has nothing to look the code up in.
         if (hidden_) return false;
     }
     if (free_ < 1) {
-        VTL_LOG(7) << "Warning!!!" << "No tile in hand to discard!!! hand=" << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No tile in hand to discard!!! hand=" << dump();
         return false;
     }
     if (hidden_) {
@@ -124,12 +124,12 @@ bool Hand::discardTile(int16_t code) {
         return true;
     }
     if (tileKind(code) < 0) {
-        VTL_LOG(7) << "Warning!!!" << "Error while discard tile " << code << ", hand = " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Error while discard tile " << code << ", hand = " << dump();
         return false;
     }
     TilePtr tile = findFree(code);
     if (!tile) {
-        VTL_LOG(7) << "Warning!!!" << "Tile " << code << " does not exist in hand!!! hand="
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tile " << code << " does not exist in hand!!! hand="
                    << dump();
         return false;
     }
@@ -150,27 +150,27 @@ bool Hand::discardWithTing(int16_t code) {
 
 bool Hand::canTakeTile(const TilePtr& tile) const {
     if (!tile) {
-        VTL_LOG(7) << "Warning!!!" << "Try to add a null tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to add a null tile for " << dump();
         return false;
     }
     if (tile->getCode() >= kFirstFlowerCode) {
-        VTL_LOG(7) << "Warning!!!" << "Try to add a flower tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to add a flower tile for " << dump();
         return false;
     }
     if (getMeasure() != maxTiles_ - 1) {
-        VTL_LOG(7) << "Warning!!!" << "Incorrect number of tiles in hand!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Incorrect number of tiles in hand!";
         return false;
     }
     if (tile->getOrigin() >= kOriginNone || tile->getOrigin() == myOrigin_) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid origin : " << int(tile->getOrigin());
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid origin : " << int(tile->getOrigin());
         return false;
     }
     if (groups_.size() >= maxGroups_) {
-        VTL_LOG(7) << "Warning!!!" << "Too many groups!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Too many groups!";
         return false;
     }
     if (!hidden_ && findFree(tile->getCode())) {
-        VTL_LOG(7) << "Warning!!!" << "Tile " << tile->getName() << " is already in hand!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tile " << tile->getName() << " is already in hand!";
         return false;
     }
     return true;
@@ -216,7 +216,7 @@ void Hand::giveBack(const TilePtr& tile) {
 bool Hand::claimWithTwo(const TilePtr& tile, int type, bool matches, const char* name, int low,
                         int high) {
     if (!matches) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot " << name << " tile " << nameOf(tile) << ", hand="
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot " << name << " tile " << nameOf(tile) << ", hand="
                    << dump();
         return false;
     }
@@ -227,7 +227,7 @@ bool Hand::claimWithTwo(const TilePtr& tile, int type, bool matches, const char*
     TilePtr second = first ? takeTile(suit, rank + high) : TilePtr();
     if (!second) {
         if (first) giveBack(first);
-        VTL_LOG(7) << "Warning!!!" << "Cannot found t1 & t2 " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot found t1 & t2 " << dump();
         return false;
     }
     TileGroupPtr group(new TileGroup(static_cast<uint8_t>(groups_.size()), type, tile->getOrigin()));
@@ -264,14 +264,14 @@ bool Hand::peng(const TilePtr& tile) {
 
 bool Hand::otherMingGang(const TilePtr& tile) {
     if (!canOtherMingGang(tile)) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot Other-MING-GANG tile " << nameOf(tile) << ", hand="
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot Other-MING-GANG tile " << nameOf(tile) << ", hand="
                    << dump();
         return false;
     }
     TileList three = takeTilesOfKind(tile, 3);
     if (three.size() < 3) {
         for (const TilePtr& t : three) giveBack(t);
-        VTL_LOG(7) << "Warning!!!" << "Cannot found 3 euqal tiles while other-ming-gang " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot found 3 euqal tiles while other-ming-gang " << dump();
         return false;
     }
     TileGroupPtr group(
@@ -300,31 +300,31 @@ bool Hand::takeAndOtherMingGang(const TilePtr& tile) {
 
 bool Hand::canGangFromHand(const TilePtr& tile) const {
     if (!tile) {
-        VTL_LOG(7) << "Warning!!!" << "Null tile!!!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Null tile!!!";
         return false;
     }
     if (getMeasure() != maxTiles_) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid operation!Insufficient number of tiles in hand.";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid operation!Insufficient number of tiles in hand.";
         return false;
     }
     if (groups_.size() >= maxGroups_) {
-        VTL_LOG(7) << "Warning!!!" << "Too many groups!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Too many groups!";
         return false;
     }
     if (hidden_ || findFree(tile->getCode())) return true;
-    VTL_LOG(7) << "Warning!!!" << "The tile " << tile->getName() << " is not in hand!";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "The tile " << tile->getName() << " is not in hand!";
     return false;
 }
 
 bool Hand::anGang(const TilePtr& tile) {
     if (!canAnGang(tile)) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot AN-GANG tile " << nameOf(tile) << ", hand=" << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot AN-GANG tile " << nameOf(tile) << ", hand=" << dump();
         return false;
     }
     TileList four = takeTilesOfKind(tile, 4);
     if (four.size() != 4) {
         for (const TilePtr& t : four) giveBack(t);
-        VTL_LOG(7) << "Warning!!!" << "Cannot find a quad of " << tile->getName();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot find a quad of " << tile->getName();
         return false;
     }
     TileGroupPtr group(
@@ -342,7 +342,7 @@ bool Hand::selfMingGang(const TilePtr& tile) {
     TileGroupPtr pung;
     int frozen = getNumberOfFrozenTilesEq(tile);
     if (frozen < 3) {
-        VTL_LOG(7) << "Warning!!!" << "getNumberOfFrozenTilesEq " << nameOf(tile) << " == "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "getNumberOfFrozenTilesEq " << nameOf(tile) << " == "
                    << frozen << ", is less than 3 !";
     } else {
         for (const TileGroupPtr& group : groups_) {
@@ -355,12 +355,12 @@ bool Hand::selfMingGang(const TilePtr& tile) {
                 break;
             }
         }
-        if (!pung) VTL_LOG(7) << "Warning!!!" << "Cannot find a PENG group of " << tile->getName();
+        if (!pung) VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot find a PENG group of " << tile->getName();
     }
     // The fourth tile must be held, or the kong would make it up.
     bool held = pung && (hidden_ ? free_ >= 1 : !freeOfKind(tile->getKind()).empty());
     if (!held) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot SELF-MING-GANG tile " << nameOf(tile) << ", hand="
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot SELF-MING-GANG tile " << nameOf(tile) << ", hand="
                    << dump();
         return false;
     }
@@ -386,21 +386,21 @@ bool Hand::selfMingGangByCode(int16_t code) {
 
 bool Hand::hu(const TilePtr& tile) {
     if (!tile) {
-        VTL_LOG(7) << "Warning!!!" << "Try to deal a null tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a null tile for " << dump();
         return false;
     }
     if (tile->getCode() >= kFirstFlowerCode) {
-        VTL_LOG(7) << "Warning!!!" << "Try to hu a flower tile for " << dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to hu a flower tile for " << dump();
         return false;
     }
     if (tile->isHidden()) {
-        VTL_LOG(7) << "Warning!!!" << "Try to hu a hidden tile " << tile->getName() << " for "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to hu a hidden tile " << tile->getName() << " for "
                    << dump();
         return false;
     }
     bool selfDrawn = tile->getOrigin() == myOrigin_;
     if (!selfDrawn && getMeasure() >= maxTiles_) {
-        VTL_LOG(7) << "Warning!!!" << "Too many tiles in hand while hu tile " << tile->getName()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Too many tiles in hand while hu tile " << tile->getName()
                    << ", hand = " << dump();
         return false;
     }
@@ -412,7 +412,7 @@ bool Hand::hu(const TilePtr& tile) {
     }
     TilePtr held = findFree(tile->getCode());
     if (!held) {
-        VTL_LOG(7) << "Warning!!! cannot found zimo hutile " << tile->getName();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! cannot found zimo hutile " << tile->getName();
         return true;
     }
     removeFree(held.get());

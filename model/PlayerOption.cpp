@@ -34,7 +34,7 @@ SafePtr<TingOption> TingOption::fromMessage(const vtl::Record& record) {
         return SafePtr<TingOption>(new TingOption(tile, {}, {}, {}));
     const size_t complete = std::min({waits.size(), flags.size(), fan.size()});
     if (waits.size() != complete || flags.size() != complete || fan.size() != complete) {
-        VTL_LOG(7) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
                    << " has " << waits.size() << " waits, " << flags.size() << " flags and "
                    << fan.size() << " FAN values; " << complete << " kept";
         waits.resize(complete);

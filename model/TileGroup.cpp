@@ -16,12 +16,12 @@ bool TileGroup::contains(const Tile* tile) const {
 void TileGroup::addTile(const TilePtr& tile) {
     if (!tile) return;
     if (tiles_.size() >= kMaxTiles) {
-        VTL_LOG(7) << "Warning!!!" << "Size of tilegroup is already up to 4" << toString()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Size of tilegroup is already up to 4" << toString()
                    << ", but you ";
         return;
     }
     if (contains(tile.get())) {
-        VTL_LOG(7) << "Warning!!!" << "Tilegroup already contains " << tile->getName()
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tilegroup already contains " << tile->getName()
                    << ", tg = " << toString();
         return;
     }

@@ -15,7 +15,7 @@ const wxFont& FontEntry::font() const {
                        .FaceName(wxString::FromUTF8(face_.c_str()))
                        .Bold(bold_));
     if (!font_.IsOk()) {
-        vtl::Log(1) << "Cannot load font " << face_;
+        VTL_LOG(vtl::kLogCritical) << "Cannot load font " << face_;
         font_ = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     }
     return font_;

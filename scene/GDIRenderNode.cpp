@@ -13,7 +13,7 @@ constexpr double kHitFar = 260.0;
 
 bool refuseDepth(float value, const char* what) {
     if (isUsableDepth(value)) return false;
-    vtl::Log(6) << "Refused " << what << " with an unusable depth";
+    VTL_LOG(vtl::kLogError) << "Refused " << what << " with an unusable depth";
     return true;
 }
 
@@ -122,7 +122,7 @@ bool GDIRenderNode::treeHit(int x, int y, float& z, int ox, int oy, double d) co
 void GDIRenderNode::attach(RenderNode* parent) {
     auto* newParent = dynamic_cast<GDIRenderNode*>(parent);
     if (parent && !newParent) {
-        vtl::Log(6) << "Refused to attach a render node to a node of another back end";
+        VTL_LOG(vtl::kLogError) << "Refused to attach a render node to a node of another back end";
         return;
     }
     if (newParent == parent_) {
@@ -132,7 +132,7 @@ void GDIRenderNode::attach(RenderNode* parent) {
     // A node that would become its own ancestor would loop every walk.
     for (const GDIRenderNode* p = newParent; p; p = p->parent_) {
         if (p == this) {
-            vtl::Log(6) << "Refused to attach a render node below itself";
+            VTL_LOG(vtl::kLogError) << "Refused to attach a render node below itself";
             return;
         }
     }

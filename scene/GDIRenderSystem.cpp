@@ -32,7 +32,7 @@ Renderer* GDIRenderSystem::createRenderer(wxWindow* window) {
 Renderer* GDIRenderSystem::createRenderer(wxWindow* window, const wxSize& size) {
     auto found = renderers_.find(window);
     if (found != renderers_.end()) {
-        vtl::Log(7) << "Replacing the renderer of window " << static_cast<void*>(window);
+        VTL_LOG(vtl::kLogInfo) << "Replacing the renderer of window " << static_cast<void*>(window);
         release(found);
     }
     Renderer* renderer = new GDIRenderer(window, size.GetWidth(), size.GetHeight());
@@ -65,12 +65,12 @@ void GDIRenderSystem::loadImage(const ImageDesc& desc) {
     SafePtr<vtl::ModuleResource> resource =
         manager ? manager->getModuleResource("mahjong", 1) : SafePtr<vtl::ModuleResource>();
     if (!resource) {
-        vtl::Log(6) << "Cannot find the resource of mahjong!";
+        VTL_LOG(vtl::kLogError) << "Cannot find the resource of mahjong!";
         return;
     }
     std::string path = resource->getFilePathA(desc.file);
     if (path.empty()) {
-        vtl::Log(6) << "Cannot find the resource file " << desc.file;
+        VTL_LOG(vtl::kLogError) << "Cannot find the resource file " << desc.file;
         return;
     }
     loadImageFile(desc.name, path, desc.keepAlpha != 0);
@@ -81,7 +81,7 @@ void GDIRenderSystem::loadImageFile(const std::string& name, const std::string& 
     auto entry = std::make_shared<ImageEntry>();
     entry->keepAlpha = keepAlpha;
     // A sheet that does not decode is cached all the same and draws nothing.
-    if (!entry->image.load(path)) vtl::Log(1) << "Cannot load image file " << path;
+    if (!entry->image.load(path)) VTL_LOG(vtl::kLogCritical) << "Cannot load image file " << path;
     if (!keepAlpha) entry->image.removeAlpha();
     images_.store(name, std::move(entry));
 }
@@ -98,7 +98,7 @@ void GDIRenderSystem::loadFont(const FontDesc& desc) {
     bool sizeUsable = std::isfinite(desc.size) && std::fabs(desc.size) < kMaxFontHeight + 1.0f;
     int height = sizeUsable ? static_cast<int>(desc.size) : 0;
     if (desc.face.size() > FontDesc::kMaxFaceLength || height < 1) {
-        vtl::Log(1) << "Cannot load font " << vtl::escapeForLog(desc.face)
+        VTL_LOG(vtl::kLogCritical) << "Cannot load font " << vtl::escapeForLog(desc.face)
                     << (height < 1 ? " (size out of range)" : " (face name too long)");
         return;
     }

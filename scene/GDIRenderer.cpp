@@ -73,11 +73,11 @@ void GDIRenderer::renderFrame(wxDC& target, wxDC* background, DirtySet& dirty) {
         target.SetDeviceClippingRegion(region);
         target.Blit(0, 0, width(), height(), back_.get(), 0, 0);
     } else if (!canPaint && !region.IsEmpty()) {
-        vtl::Log(6) << "No back buffer for a renderer of " << width() << "x" << height();
+        VTL_LOG(vtl::kLogError) << "No back buffer for a renderer of " << width() << "x" << height();
     }
     int64_t totalTime = vtl::Timer::getTicks() - start;
-    vtl::Log(7) << "GDI render objects Rect:" << lastCounts_.images << " Text:" << lastCounts_.texts;
-    vtl::Log(7) << "GDI render time for one frame, calctime:" << calcTime << " totaltime:" << totalTime;
+    VTL_LOG(vtl::kLogInfo) << "GDI render objects Rect:" << lastCounts_.images << " Text:" << lastCounts_.texts;
+    VTL_LOG(vtl::kLogInfo) << "GDI render time for one frame, calctime:" << calcTime << " totaltime:" << totalTime;
 }
 
 GDIRenderer::FrameCounts GDIRenderer::drawEntries(wxDC& dc, const std::vector<FrameTracker::DrawEntry>& entries) {
@@ -112,7 +112,7 @@ bool GDIRenderer::drawImage(wxDC& dc, const ImageItem& item) {
     if (!entry || !entry->image.isValid()) return false;
     const RasterImage& image = entry->image;
     if (!sourceFits(item.src, image.width(), image.height())) {
-        vtl::Log(6) << "Refused to draw " << vtl::escapeForLog(item.imageName) << ": source ("
+        VTL_LOG(vtl::kLogError) << "Refused to draw " << vtl::escapeForLog(item.imageName) << ": source ("
                     << item.src.left << "," << item.src.top << "," << item.src.right << ","
                     << item.src.bottom << ") lies outside the image " << image.width() << "x"
                     << image.height();

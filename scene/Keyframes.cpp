@@ -64,7 +64,7 @@ void tblFlashKeyframes::onFrame(int frame) {
 
 void tblValueKeyframes::makeRollKeyframes() {
     if (step < 1) {
-        vtl::Log(6) << "Dice roll step " << step << " taken as 1";
+        VTL_LOG(vtl::kLogError) << "Dice roll step " << step << " taken as 1";
         step = 1;
     }
     int rolling[15];

@@ -29,7 +29,7 @@ RenderSystem* GDIRenderDriver::getRenderSystem() { return GDIRenderSystem::insta
 
 RenderSystem* initRenderSystem() {
     driver() = std::make_unique<GDIRenderDriver>();
-    vtl::Log(7) << "Initialize RenderSystem " << driver()->name();
+    VTL_LOG(vtl::kLogInfo) << "Initialize RenderSystem " << driver()->name();
     return driver()->getRenderSystem();
 }
 

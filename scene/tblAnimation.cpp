@@ -10,7 +10,7 @@ void tblAnimation::advance(int n) {
     if (current_ == kStopped) return;
     if (loop_ && frameCount_ < 1) {
         // A loop needs at least one frame to wrap around.
-        vtl::Log(6) << "Stopped a looping animation of " << frameCount_ << " frames";
+        VTL_LOG(vtl::kLogError) << "Stopped a looping animation of " << frameCount_ << " frames";
         current_ = kStopped;
         return;
     }

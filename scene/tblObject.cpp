@@ -65,7 +65,7 @@ bool tblObject::hitTest(int x, int y, float& depth) {
 void tblObject::setParent(tblObject* parent) {
     for (tblObject* p = parent; p; p = p->getParentObject()) {
         if (p == this) {
-            vtl::Log(6) << "Refused to make " << className() << " its own ancestor";
+            VTL_LOG(vtl::kLogError) << "Refused to make " << className() << " its own ancestor";
             return;
         }
     }

@@ -18,7 +18,7 @@ public:
 class ModuleLogTarget : public wxLog {
 protected:
     void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-        vtl::Log(level <= wxLOG_Error ? 6 : 7) << "toolkit: " << vtl::escapeForLog(text.utf8_string());
+        VTL_LOG(level <= wxLOG_Error ? vtl::kLogError : vtl::kLogInfo) << "toolkit: " << vtl::escapeForLog(text.utf8_string());
     }
 };
 

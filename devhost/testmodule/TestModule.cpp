@@ -138,7 +138,7 @@ public:
     int handleEvent(vtl::Event* event) override {
         const vtl::Message* message = event ? event->getMessage() : nullptr;
         if (!event || event->getType() != vtl::Event::ServerMessage || !message) {
-            vtl::Log(7) << "Test module: " << (event ? event->toString() : std::string("no event"));
+            VTL_LOG(vtl::kLogInfo) << "Test module: " << (event ? event->toString() : std::string("no event"));
             return 0;
         }
         if (message->getType() == kPing) {

@@ -22,5 +22,5 @@ WebBrowser& webBrowser() { return g_browser ? *g_browser : g_toolkitBrowser; }
 
 void openInBrowser(const std::wstring& address) {
     if (address.empty()) return;
-    if (!webBrowser().open(address)) VTL_LOG(7) << "Warning!!!The browser did not open " << address;
+    if (!webBrowser().open(address)) VTL_LOG(vtl::kLogInfo) << "Warning!!!The browser did not open " << address;
 }

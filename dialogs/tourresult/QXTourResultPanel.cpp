@@ -91,7 +91,7 @@ void QXTourResultPanel::createControls() {
 void QXTourResultPanel::createMovie() {
     std::wstring address;
     if (!tourResultMovieAddress(address)) {
-        VTL_LOG(6) << "No resources of mahjong: the tournament result window shows no movie";
+        VTL_LOG(vtl::kLogError) << "No resources of mahjong: the tournament result window shows no movie";
         return;
     }
     // The movie makes no calls back.

@@ -13,7 +13,7 @@ namespace {
 class DefaultConnection : public Connection {
 public:
     bool send(Message* message, const std::wstring& serverAddress) override {
-        VTL_LOG(7) << "Warning!!!No connection, request not sent to \"" << serverAddress
+        VTL_LOG(kLogInfo) << "Warning!!!No connection, request not sent to \"" << serverAddress
                    << "\": " << (message ? message->toString() : std::string("no message"));
         return false;
     }

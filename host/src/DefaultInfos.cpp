@@ -44,10 +44,10 @@ public:
         // Nobody can answer a box that is not shown: the handler is released
         // without a result, as the host would after its answer.
         SafePtr<MessageBoxCallback> released(callback);
-        VTL_LOG(7) << "Message box not shown without a host: " << caption << ": " << text;
+        VTL_LOG(kLogInfo) << "Message box not shown without a host: " << caption << ": " << text;
     }
     void openPage(const std::wstring& key) override {
-        VTL_LOG(7) << "Page not opened without a host: " << key;
+        VTL_LOG(kLogInfo) << "Page not opened without a host: " << key;
     }
     bool getUrl(std::wstring& url, const std::wstring&) override {
         url.clear();
@@ -87,7 +87,7 @@ public:
 
 private:
     static bool notSent(const char* request) {
-        VTL_LOG(7) << "Warning!!!No host, " << request << " request not sent";
+        VTL_LOG(kLogInfo) << "Warning!!!No host, " << request << " request not sent";
         return false;
     }
 };

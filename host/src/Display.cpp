@@ -19,7 +19,7 @@ bool windowsAllowed(const char* what) {
     if (toolkitHasDisplay()) return true;
     static std::atomic<bool> told{false};
     if (!told.exchange(true))
-        VTL_LOG(7) << "No display: no window is made (the first asked for: " << what << ")";
+        VTL_LOG(kLogInfo) << "No display: no window is made (the first asked for: " << what << ")";
     return false;
 }
 

@@ -66,7 +66,7 @@ wxWindow* FlashStandIn::CreatePlayerWindow(wxWindow* parent, const PlayerRect* r
     style_ = style;
     if (rect) rect_ = *rect;
     if (!parent) {
-        Log(6) << "A movie player window needs a parent";
+        VTL_LOG(kLogError) << "A movie player window needs a parent";
         return nullptr;
     }
     long wxStyle = (style & kStyleClipChildren) ? wxCLIP_CHILDREN : 0;
@@ -100,7 +100,7 @@ void FlashStandIn::SetPlayerRect(const PlayerRect* area) {
 
 void FlashStandIn::LoadMovie(const std::wstring& path) {
     moviePath_ = path;
-    Log(7) << "Movie loaded: " << escapeForLog(toAnsi(path));
+    VTL_LOG(kLogInfo) << "Movie loaded: " << escapeForLog(toAnsi(path));
     showChange();
 }
 
@@ -110,7 +110,7 @@ void FlashStandIn::CallFunction(FlashCall* call) {
     if (!call) return;
     call->result.clear();
     calls_.push_back(*call);
-    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " <- " << describe(*call);
+    VTL_LOG(kLogInfo) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " <- " << describe(*call);
     showChange();
 }
 
@@ -199,9 +199,9 @@ bool FlashStandIn::fire(const std::wstring& name, const std::vector<std::wstring
     FlashCall call;
     call.name = name;
     call.arguments = arguments;
-    Log(7) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " -> " << describe(call);
+    VTL_LOG(kLogInfo) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " -> " << describe(call);
     if (!handler_) {
-        Log(7) << "Warning!!!" << "No handler for the call of movie " << escapeForLog(toAnsi(getMovieFile()));
+        VTL_LOG(kLogInfo) << "Warning!!!" << "No handler for the call of movie " << escapeForLog(toAnsi(getMovieFile()));
         return false;
     }
     return handler_(context_, &call);

@@ -11,7 +11,7 @@ namespace vtl {
 namespace {
 
 void tellRefused(const std::string& name, const std::string& why) {
-    VTL_LOG(6) << "Picture " << escapeForLog(name) << " refused: " << why;
+    VTL_LOG(kLogError) << "Picture " << escapeForLog(name) << " refused: " << why;
 }
 
 // The whole file; a file too large is told.

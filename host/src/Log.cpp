@@ -11,7 +11,7 @@
 
 namespace vtl {
 
-int g_level = 7;
+int g_level = kLogInfo;
 
 namespace {
 

@@ -85,7 +85,7 @@ bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
         if (document.Load(in, "UTF-8") && document.IsOk() && document.GetRoot()) return true;
         why = "not well-formed XML";
     }
-    VTL_LOG(6) << "Cannot read the XML file " << escapeForLog(file) << ": " << why;
+    VTL_LOG(kLogError) << "Cannot read the XML file " << escapeForLog(file) << ": " << why;
     return false;
 }
 

@@ -107,26 +107,26 @@ int GS_Gaming::process(const vtl::Message& message) {
 int GS_Gaming::processAction(const vtl::Message& message) {
     PlayerActionPtr action = PlayerAction::fromMessage(message);
     if (!action) return MSG_INVALID;
-    VTL_LOG(7) << "NewAction builded --- > \n " << action->toString();
+    VTL_LOG(vtl::kLogInfo) << "NewAction builded --- > \n " << action->toString();
     startWatchdog(kWatchdogAfterAction);
     if (!getModel()) {
-        VTL_LOG(7) << "Warning!!!" << "No game for action " << action->toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No game for action " << action->toString();
         return MSG_INVALID;
     }
     const int code = action->getType();
     if (!isGameAction(code)) return apply(action, message);
     if (flower_.isOpen()) {
-        VTL_LOG(7) << "InBuhua, so the gameaction is pended.";
+        VTL_LOG(vtl::kLogInfo) << "InBuhua, so the gameaction is pended.";
         flower_.hold(action, message);
         return MSG_DONE;
     }
     if (gameInit_.isOpen()) {
-        VTL_LOG(7) << "InGameInit, so the gameaction is pended.";
+        VTL_LOG(vtl::kLogInfo) << "InGameInit, so the gameaction is pended.";
         gameInit_.hold(action, message);
         return MSG_DONE;
     }
     if (code == PAT_HU) {
-        VTL_LOG(7) << "HUAction, pending it";
+        VTL_LOG(vtl::kLogInfo) << "HUAction, pending it";
         pendingHuAction_ = action;
         pendingHuMessage_ = new vtl::Message(message);
         delayHuTimer_.start(kDelayHuMs, false);
@@ -146,7 +146,7 @@ int GS_Gaming::apply(const PlayerActionPtr& action, const vtl::Message& message)
 void GS_Gaming::replay(const PlayerActionPtr& action, const vtl::Message& message) {
     GameModel* model = getModel();
     if (!model) {
-        VTL_LOG(7) << "Warning!!!" << "No game for held action " << action->toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No game for held action " << action->toString();
         return;
     }
     onNewAction(action);
@@ -166,10 +166,10 @@ int GS_Gaming::processGameEndNotice(const vtl::Message& message) {
 int GS_Gaming::processGameOverNtf(const vtl::Message& message) {
     pendingGameOverNtf_ = new vtl::Message(message);
     if (!pendingHuAction_) {
-        VTL_LOG(7) << "Start timer for gameover ntf itself, because hu action is done. ";
+        VTL_LOG(vtl::kLogInfo) << "Start timer for gameover ntf itself, because hu action is done. ";
         delayHuTimer_.start(kDelayHuMs, false);
     } else {
-        VTL_LOG(7) << "Need not start timer for gameover ntf, because hu action is pending. ";
+        VTL_LOG(vtl::kLogInfo) << "Need not start timer for gameover ntf, because hu action is pending. ";
     }
     return MSG_DONE;
 }
@@ -190,22 +190,22 @@ int GS_Gaming::processSessionNotice(const vtl::Message& message) {
 
 void GS_Gaming::OnDelayHU() {
     if (pendingHuAction_) {
-        VTL_LOG(7) << "OnDelayHU, process hu action. ";
+        VTL_LOG(vtl::kLogInfo) << "OnDelayHU, process hu action. ";
         PlayerActionPtr action = pendingHuAction_;
         vtl::MessagePtr message = pendingHuMessage_;
         pendingHuAction_.reset();
         pendingHuMessage_.reset();
         if (message) {
-            VTL_LOG(7) << "HU!!!";
+            VTL_LOG(vtl::kLogInfo) << "HU!!!";
             replay(action, *message);
         }
         if (pendingGameOverNtf_) {
-            VTL_LOG(7) << "Start timer for pendingGameOverNtf.";
+            VTL_LOG(vtl::kLogInfo) << "Start timer for pendingGameOverNtf.";
             delayHuTimer_.start(kDelayHuMs, false);
         }
         return;
     }
-    VTL_LOG(7) << "OnDelayHU, process gameover ntf. ";
+    VTL_LOG(vtl::kLogInfo) << "OnDelayHU, process gameover ntf. ";
     vtl::MessagePtr notice = pendingGameOverNtf_;
     applyEverythingHeld();
     setSessionState(STATE_GAME_OVER);
@@ -238,7 +238,7 @@ void GS_Gaming::replayWindow(ActionWindow& window, bool (*together)(const Player
         return;
     }
     window.close();
-    VTL_LOG(7) << endText;
+    VTL_LOG(vtl::kLogInfo) << endText;
 }
 
 void GS_Gaming::OnGameInitEnd() {

@@ -74,7 +74,7 @@ bool GameClient::canChat(const std::wstring&) {
 
 bool GameClient::sendChat(const std::wstring& text, int32_t target) {
     if (!canChat(text)) {
-        VTL_LOG(7) << "You cannot chat !";
+        VTL_LOG(vtl::kLogInfo) << "You cannot chat !";
         return false;
     }
     if (text.empty()) return false;
@@ -84,12 +84,12 @@ bool GameClient::sendChat(const std::wstring& text, int32_t target) {
                                   text, 1);
     vtl::MessagePtr request = ChatAction::makeRequest(*pendingChat_, session_->getGameID());
     if (!request) {
-        VTL_LOG(7) << "Waring!!! cannot create chat message!";
+        VTL_LOG(vtl::kLogInfo) << "Waring!!! cannot create chat message!";
         stopWaitingForChat();  // no request went out: nothing to wait for
         return false;
     }
     sendToServer(*request, sessionInfo_->serverAddress);
-    VTL_LOG(7) << "Send chat action, begin wait, " << text;
+    VTL_LOG(vtl::kLogInfo) << "Send chat action, begin wait, " << text;
     if (!chatTimer_) chatTimer_.reset(new ReplyTimer([this] { onChatTimeout(); }));
     chatTimer_->start(kReplyWaitMs);
     update(UPDATE_REFRESH);
@@ -114,7 +114,7 @@ int GameClient::onChatMessage(const vtl::Message& message, int match) {
     if (match != 0) return MSG_SKIP;
     SafePtr<ChatAction> chat = ChatAction::fromMessage(message);
     if (!chat) {
-        VTL_LOG(7) << "Warning!!! cannot create chat action with " << objectIdentifier(&message)
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! cannot create chat action with " << objectIdentifier(&message)
                    << ", content = " << messageText(message);
         return MSG_DONE;
     }
@@ -154,7 +154,7 @@ void GameClient::addState(std::unique_ptr<GameState> state) {
 GameState* GameClient::getState(int32_t id) const {
     auto it = states_.find(id);
     if (it != states_.end()) return it->second.get();
-    VTL_LOG(6) << "No state of " << id << " in game client " << dump();
+    VTL_LOG(vtl::kLogError) << "No state of " << id << " in game client " << dump();
     return nullptr;
 }
 
@@ -164,7 +164,7 @@ int32_t GameClient::getPreviousStateId() const { return previous_ ? previous_->g
 bool GameClient::changeState(int32_t id) {
     GameState* next = getState(id);
     if (!next) return false;
-    VTL_LOG(7) << "GameClient change state from " << (current_ ? current_->toString() : "NULL")
+    VTL_LOG(vtl::kLogInfo) << "GameClient change state from " << (current_ ? current_->toString() : "NULL")
                << " to " << next->toString() << ", game client = " << dump();
     if (current_) {
         current_->stopTimer();
@@ -185,7 +185,7 @@ bool GameClient::syncState() { return session_ && changeState(session_->getState
 int32_t GameClient::setSessionState(int32_t code) { return session_ ? session_->setState(code) : -1; }
 
 void GameClient::close(CloseReason reason, const std::wstring& text) {
-    VTL_LOG(7) << "GameClient close, reason = " << closeReasonCode(reason)
+    VTL_LOG(vtl::kLogInfo) << "GameClient close, reason = " << closeReasonCode(reason)
                << ", gameclient = " << objectIdentifier(this) << ", " << dump();
     if (session_) closeSession(*session_, reason, text);
 }
@@ -200,7 +200,7 @@ int GameClient::handleMessage(const vtl::Message& message, int match) {
         GameState* state = current_;
         if (!state) return MSG_IGNORED;
         if (!state->accept(message, match)) {
-            VTL_LOG(7) << "Message not accepted, skipped, this = " << dump()
+            VTL_LOG(vtl::kLogInfo) << "Message not accepted, skipped, this = " << dump()
                        << ", msg = " << messageText(message);
             return MSG_SKIP;
         }
@@ -208,35 +208,35 @@ int GameClient::handleMessage(const vtl::Message& message, int match) {
         result = state->process(message);
         switch (result) {
         case MSG_INVALID:
-            VTL_LOG(7) << "Invalid Message, code = " << message.getType()
+            VTL_LOG(vtl::kLogInfo) << "Invalid Message, code = " << message.getType()
                        << ", state = " << state->toString();
-            VTL_LOG(7) << " -- msg = " << messageText(message);
+            VTL_LOG(vtl::kLogInfo) << " -- msg = " << messageText(message);
             if (session_) enterExceptionState(*session_);
             return MSG_INVALID;
         case MSG_SKIP:
-            VTL_LOG(7) << "Warning!!! You accepted but skipped msg " << messageText(message);
+            VTL_LOG(vtl::kLogInfo) << "Warning!!! You accepted but skipped msg " << messageText(message);
             return MSG_SKIP;
         case MSG_DONE: return MSG_DONE;
         case MSG_IGNORED:
-            VTL_LOG(7) << "Process message ignored " << messageText(message);
+            VTL_LOG(vtl::kLogInfo) << "Process message ignored " << messageText(message);
             return MSG_IGNORED;
         case MSG_STATE_CHANGED:
             if (stateChanges_ == changesBefore) {
-                VTL_LOG(7) << "Warning!!! " << state->toString()
+                VTL_LOG(vtl::kLogInfo) << "Warning!!! " << state->toString()
                            << " answered a state change without changing state, msg = "
                            << messageText(message);
                 return MSG_FAILED;
             }
             if (pass >= maxPasses) {
-                VTL_LOG(7) << "Warning!!! states keep passing on msg " << messageText(message);
+                VTL_LOG(vtl::kLogInfo) << "Warning!!! states keep passing on msg " << messageText(message);
                 return MSG_FAILED;
             }
             continue;
         case MSG_FAILED:
-            VTL_LOG(7) << "Process message failed " << messageText(message);
+            VTL_LOG(vtl::kLogInfo) << "Process message failed " << messageText(message);
             return MSG_FAILED;
         default:
-            VTL_LOG(7) << "Warning!!! You accepted but return " << result
+            VTL_LOG(vtl::kLogInfo) << "Warning!!! You accepted but return " << result
                        << ", msg = " << messageText(message);
             return result;
         }
@@ -338,7 +338,7 @@ bool GameClient::setQuitFlag(int32_t flag) {
     vtl::MessagePtr request = createHostMessage(MSG_QUIT_FLAG_REQUEST);
     if (!request) {
         // Nothing went out, so no reply will come: do not wait for one.
-        VTL_LOG(7) << "Warning!!!" << "cannot create quit flag message!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "cannot create quit flag message!";
         return false;
     }
     quitWait_ = true;
@@ -353,7 +353,7 @@ bool GameClient::setQuitFlag(int32_t flag) {
 
 void GameClient::onChatTimeout() {
     if (!chatWait_) return;
-    VTL_LOG(7) << "Warning!!!" << "Chat timeout !";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Chat timeout !";
     chatWait_ = false;
     if (pendingChat_) setClientAction(pendingChat_);
     pendingChat_.reset();
@@ -361,7 +361,7 @@ void GameClient::onChatTimeout() {
 
 void GameClient::onQuitFlagTimeout() {
     if (!quitWait_) return;
-    VTL_LOG(7) << "Warning!!!" << "QuitFlag timeout !";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "QuitFlag timeout !";
     quitWait_ = false;
     update(UPDATE_SESSION_INFO);
 }

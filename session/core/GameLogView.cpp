@@ -76,7 +76,7 @@ void GameLogView::openLog(const NewGameAction& action) {
     fileName_ = file_.path();
     writeFailed_ = false;
     if (!created) {
-        VTL_LOG(6) << "Cannot open game log " << vtl::escapeForLog(fileName_);
+        VTL_LOG(vtl::kLogError) << "Cannot open game log " << vtl::escapeForLog(fileName_);
         gameID_ = -1;
         return;
     }
@@ -129,7 +129,7 @@ void GameLogView::write(const std::string& text) {
     // No outside text may turn the lines around it.
     if (file_.write(vtl::escapeInvisibleMarks(text)) || writeFailed_) return;
     writeFailed_ = true;
-    VTL_LOG(6) << "Cannot write game log " << vtl::escapeForLog(fileName_);
+    VTL_LOG(vtl::kLogError) << "Cannot write game log " << vtl::escapeForLog(fileName_);
 }
 
 std::string GameLogView::getGameLogDir() {

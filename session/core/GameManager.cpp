@@ -76,7 +76,7 @@ GameManager::GameManager() : clients_(kClientBuckets), userInfo_(hostUserInfo())
     if (userInfo_)
         userInfo_->addView(userInfoView_.get());
     else
-        VTL_LOG(6) << "No user info: the game manager sees no sessions";
+        VTL_LOG(vtl::kLogError) << "No user info: the game manager sees no sessions";
     if (vtl::LobbyInfo* lobby = hostLobbyInfo()) {
         if (SafePtr<vtl::SystemMessageModel> messages = lobby->getSystemMessages()) {
             systemMessageView_.reset(new SystemMessageView(*this));
@@ -93,7 +93,7 @@ int GameManager::handleEvent(vtl::Event* event) {
     if (!event) return MSG_SKIP;
     if (event->getType() != vtl::Event::ServerMessage) return onClientObjNotify(event);
     if (!event->getMessage()) {
-        VTL_LOG(7) << "Warning!!! server message event without a message";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! server message event without a message";
         return MSG_SKIP;
     }
     return onMessage(*event->getMessage());
@@ -118,7 +118,7 @@ int GameManager::routeMessage(const vtl::Message& message) {
     }
 
     if (candidates.empty()) {
-        VTL_LOG(7) << "Warning!!! no gameclient found for msg " << messageText(message);
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! no gameclient found for msg " << messageText(message);
         if (userInfo_ && announcesSessionChange(message)) userInfo_->syncSessions();
         return MSG_SKIP;
     }
@@ -134,7 +134,7 @@ int GameManager::routeMessage(const vtl::Message& message) {
         return result;
     }
     if (handled) return MSG_DONE;
-    VTL_LOG(7) << "Warning!!! gamemanager return MSG_SKIP for msg " << messageText(message);
+    VTL_LOG(vtl::kLogInfo) << "Warning!!! gamemanager return MSG_SKIP for msg " << messageText(message);
     return MSG_SKIP;
 }
 
@@ -156,7 +156,7 @@ int GameManager::onClientObjNotify(vtl::Event* event) {
 }
 
 void GameManager::onUserInfoUpdate() {
-    VTL_LOG(7) << "UserInfoUpdate in gamemanager start...";
+    VTL_LOG(vtl::kLogInfo) << "UserInfoUpdate in gamemanager start...";
     std::vector<SafePtr<ActiveSession>> sessions;
     if (userInfo_) userInfo_->getSessions(sessions);
 
@@ -172,15 +172,15 @@ void GameManager::onUserInfoUpdate() {
         }
         GameClientPtr client = createGameClient(*session);
         if (!client) {
-            VTL_LOG(6) << "Cannot create client for " << sessionToString(*session);
+            VTL_LOG(vtl::kLogError) << "Cannot create client for " << sessionToString(*session);
             continue;
         }
-        VTL_LOG(7) << "New client created for " << sessionToString(*session);
+        VTL_LOG(vtl::kLogInfo) << "New client created for " << sessionToString(*session);
         clients_.emplace(session.get(), client);
         createViews(*client);
     }
     for (auto& entry : old) deleteGameClient(entry.second);
-    VTL_LOG(7) << "UserInfoUpdate in gamemanager over...";
+    VTL_LOG(vtl::kLogInfo) << "UserInfoUpdate in gamemanager over...";
 }
 
 GameClientPtr GameManager::createGameClient(ActiveSession& session) {
@@ -205,13 +205,13 @@ void GameManager::createViews(GameClient& client) {
         if (config && config->getBool("GameLog", false)) attachView(client, new GameLogView);
     }
     if (client.getViews().empty())
-        VTL_LOG(7) << "Warning!!! cannot create game view for gameclient " << client.dump();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! cannot create game view for gameclient " << client.dump();
 }
 
 void GameManager::activateView(const ActiveSession* session) {
     GameClient* client = findClient(session);
     if (!client) {
-        VTL_LOG(7) << "Warning!!! no gameclient for activesession " << objectIdentifier(session);
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! no gameclient for activesession " << objectIdentifier(session);
         return;
     }
     if (client->getViews().empty()) createViews(*client);
@@ -220,20 +220,20 @@ void GameManager::activateView(const ActiveSession* session) {
 
 void GameManager::destroyView(vtl::View* view) {
     if (!isLiveView(view)) {
-        VTL_LOG(7) << "Warning!!! no live gameview " << objectIdentifier(view)
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! no live gameview " << objectIdentifier(view)
                    << ", request ignored";
         return;
     }
-    VTL_LOG(7) << "Destroy gameview " << objectIdentifier(view);
+    VTL_LOG(vtl::kLogInfo) << "Destroy gameview " << objectIdentifier(view);
     vtl::Model* model = view->getModel();
     model->removeView(view);
-    VTL_LOG(7) << "Removed from model " << objectIdentifier(model);
+    VTL_LOG(vtl::kLogInfo) << "Removed from model " << objectIdentifier(model);
     delete view;
-    VTL_LOG(7) << "GameView deleted OK.";
+    VTL_LOG(vtl::kLogInfo) << "GameView deleted OK.";
 }
 
 void GameManager::deleteAllViews(GameClient& client) {
-    VTL_LOG(7) << "Delete all views of gameclient " << client.dump();
+    VTL_LOG(vtl::kLogInfo) << "Delete all views of gameclient " << client.dump();
     // Held weakly: a view may take another of the client's views with it
     // (a table window's movie its own view of the client), which is then
     // not deleted twice.
@@ -243,19 +243,19 @@ void GameManager::deleteAllViews(GameClient& client) {
     for (wxWeakRef<vtl::View>& ref : views) {
         vtl::View* view = ref.get();
         if (!view) continue;
-        VTL_LOG(7) << "Delete view " << objectIdentifier(view) << " of gameclient "
+        VTL_LOG(vtl::kLogInfo) << "Delete view " << objectIdentifier(view) << " of gameclient "
                    << objectIdentifier(&client);
         delete view;
     }
-    VTL_LOG(7) << "Delete all views of gameclient " << client.dump() << " OK";
+    VTL_LOG(vtl::kLogInfo) << "Delete all views of gameclient " << client.dump() << " OK";
 }
 
 void GameManager::deleteGameClient(GameClientPtr& slot) {
     if (!slot) return;
-    VTL_LOG(7) << "Delete gameclient " << slot->dump();
+    VTL_LOG(vtl::kLogInfo) << "Delete gameclient " << slot->dump();
     deleteAllViews(*slot);
     slot.reset();
-    VTL_LOG(7) << "Delete gameclient OK. ";
+    VTL_LOG(vtl::kLogInfo) << "Delete gameclient OK. ";
 }
 
 void GameManager::deleteAllClients() {

@@ -23,7 +23,7 @@ void registerModule(SafePtr<GameModuleFactory>& holder, const std::string& key,
     if (!registry) return;
     holder = new GameModuleFactory(name, flag, description);
     if (!registry->registerFactory(holder.get(), key)) {
-        VTL_LOG(6) << "Cannot register the module factory under " << key;
+        VTL_LOG(vtl::kLogError) << "Cannot register the module factory under " << key;
         holder.reset();
     }
 }

@@ -41,11 +41,11 @@ bool sendToServer(vtl::Message& message, const std::wstring& serverAddress) {
     auto* connections = vtl::invokeAs<vtl::ConnectionManager>(vtl::kConnectionManager);
     vtl::Connection* connection = connections ? connections->getConnection() : nullptr;
     if (!connection) {
-        VTL_LOG(6) << "No connection to send " << message.toString();
+        VTL_LOG(vtl::kLogError) << "No connection to send " << message.toString();
         return false;
     }
     if (!connection->send(&message, serverAddress)) {
-        VTL_LOG(7) << "Warning!!!" << "Message not sent " << message.toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Message not sent " << message.toString();
         return false;
     }
     return true;

@@ -51,6 +51,6 @@ bool loadLayoutFile(const std::wstring& path) {
     // toolkit gives a file it loads itself (its Unload finds it by the path).
     const wxString name = wxFileSystem::FileNameToURL(wxFileName(wxString(path)));
     if (wxXmlResource::Get()->LoadDocument(document.release(), name)) return true;
-    VTL_LOG(6) << "The layout " << vtl::escapeForLog(vtl::toAnsi(path)) << " was not taken";
+    VTL_LOG(vtl::kLogError) << "The layout " << vtl::escapeForLog(vtl::toAnsi(path)) << " was not taken";
     return false;
 }

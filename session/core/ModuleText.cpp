@@ -10,7 +10,7 @@ SafePtr<vtl::ModuleResource> mahjongResources() {
 
 SafePtr<vtl::ModuleResource> requireMahjongResource() {
     SafePtr<vtl::ModuleResource> resource = mahjongResources();
-    if (!resource) vtl::Log(6) << "Cannot find the resource of mahjong!";
+    if (!resource) VTL_LOG(vtl::kLogError) << "Cannot find the resource of mahjong!";
     return resource;
 }
 

@@ -8,7 +8,7 @@ GameOverRecordPtr takeSettlement(GameClient& client, const vtl::Message& message
                                  int logLevel) {
     GameOverRecordPtr record = GameOverRecord::fromMessage(message, stage2Seen);
     if (!record || !record->isValid()) {
-        VTL_LOG(7) << "Warning!!!" << "Invalid gameendinfo !";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid gameendinfo !";
         return nullptr;
     }
     VTL_LOG(logLevel) << "GameEndInfo builded ---> \n " << record->toString();

@@ -25,7 +25,7 @@ int addRegisteredStates(GameClient& client, int32_t sessionKind, const std::vect
         std::unique_ptr<GameState> state;
         if (it != makers().end()) state = it->second(client, id);
         if (!state) {
-            VTL_LOG(6) << "No state of " << id << " registered for session kind " << sessionKind;
+            VTL_LOG(vtl::kLogError) << "No state of " << id << " registered for session kind " << sessionKind;
             continue;
         }
         client.addState(std::move(state));

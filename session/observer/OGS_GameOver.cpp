@@ -62,7 +62,7 @@ int OGS_GameOver::processGameEndNotice(const vtl::Message& message) {
 
 int OGS_GameOver::processGameOver(const vtl::Message& message) {
     GameClient& client = getClient();
-    if (!takeSettlement(client, message, stage2Seen_, 6)) return MSG_INVALID;
+    if (!takeSettlement(client, message, stage2Seen_, vtl::kLogError)) return MSG_INVALID;
     stopTimer();
     client.setGameModel(0, GameModelPtr());
     client.setClientAction(ClientActionPtr(new GameOverAction()));

@@ -36,7 +36,7 @@ int OGS_Gaming::endObservedSession() {
 
 void OGS_Gaming::onTimeout(int32_t tag) {
     if (tag != kWatchdogTag) return;
-    VTL_LOG(7) << "Timeout of OSG_Gaming, change to RequestObserve to reobserve!";
+    VTL_LOG(vtl::kLogInfo) << "Timeout of OSG_Gaming, change to RequestObserve to reobserve!";
     setSessionState(STATE_REQUEST_OBSERVE);
 }
 

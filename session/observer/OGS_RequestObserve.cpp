@@ -63,11 +63,11 @@ void OGS_RequestObserve::onLeave(GameState* next) {
 void OGS_RequestObserve::onTimeout(int32_t tag) {
     switch (tag) {
     case TAG_OBSERVE:
-        VTL_LOG(7) << "Timeout to request observe!";
+        VTL_LOG(vtl::kLogInfo) << "Timeout to request observe!";
         giveUp();
         break;
     case TAG_STOP:
-        VTL_LOG(7) << "Timeout to stop observe!";
+        VTL_LOG(vtl::kLogInfo) << "Timeout to stop observe!";
         sendObserve();
         break;
     default: break;
@@ -80,11 +80,11 @@ int OGS_RequestObserve::process(const vtl::Message& message) {
     if (message.getType() != MSG_OBSERVE_REPLY) return MSG_IGNORED;
     const uint8_t code = FieldReader(message, "observe reply").byte(0, kNoReplyCode);
     if (stopPending_) {
-        VTL_LOG(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code) << " for my stop apply!";
+        VTL_LOG(vtl::kLogInfo) << "REP_OS_OBSERVE rep " << static_cast<int>(code) << " for my stop apply!";
         sendObserve();
         return MSG_DONE;
     }
-    VTL_LOG(7) << "REP_OS_OBSERVE rep " << static_cast<int>(code);
+    VTL_LOG(vtl::kLogInfo) << "REP_OS_OBSERVE rep " << static_cast<int>(code);
     switch (code) {
     case REPLY_GRANTED: setSessionState(STATE_GAME_INIT); break;
     case REPLY_STOP_FIRST: sendStop(); break;

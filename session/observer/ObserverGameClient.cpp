@@ -72,13 +72,13 @@ bool ObserverGameClient::sendObserveRequest(int32_t apply, int32_t count) {
     ActiveSession* session = getSession();
     std::wstring server;
     if (!session || !getObserveServer(*session, server)) {
-        VTL_LOG(7) << "Warning!!!" << "no observation server for session "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no observation server for session "
                    << (session ? sessionToString(*session) : std::string("NULL"));
         return false;
     }
     vtl::MessagePtr request = createHostMessage(MSG_OBSERVE_REQUEST);
     if (!request) {
-        VTL_LOG(7) << "Warning!!!" << "cannot create observe request";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "cannot create observe request";
         return false;
     }
     request->setInt32(0, apply);

@@ -344,7 +344,7 @@ int runScriptedAction(const vtl::ActiveSession* session, const std::string& line
         reason = "no game client for the session";
         return SCRIPTED_UNKNOWN;
     }
-    vtl::Log(7) << "Scripted action \"" << vtl::escapeForLog(line) << "\" for gameclient " << client;
+    VTL_LOG(vtl::kLogInfo) << "Scripted action \"" << vtl::escapeForLog(line) << "\" for gameclient " << client;
     return action.run(*client, words, reason);
 }
 

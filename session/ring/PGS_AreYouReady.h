@@ -1,5 +1,6 @@
 #pragma once
 #include "session/ring/ReadyQuestionState.h"
+#include "vtl/Log.h"
 
 // State 18: the server picked the user from the waiting list for a table and
 // asks whether the user is ready.
@@ -21,7 +22,7 @@ public:
 protected:
     int32_t noQuestionState() const override;
     int64_t answerSessionId() const override { return 0; }
-    int ackLogLevel() const override { return 7; }
+    int ackLogLevel() const override { return vtl::kLogInfo; }
 
 private:
     int processCancel(const vtl::Message& message);

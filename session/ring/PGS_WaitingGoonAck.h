@@ -1,5 +1,6 @@
 #pragma once
 #include "session/ring/ReadyQuestionState.h"
+#include "vtl/Log.h"
 
 // State 35: after a game of the session the server asks whether the user goes
 // on.
@@ -18,5 +19,5 @@ public:
 protected:
     int32_t noQuestionState() const override;
     int64_t answerSessionId() const override;
-    int ackLogLevel() const override { return 6; }
+    int ackLogLevel() const override { return vtl::kLogError; }
 };

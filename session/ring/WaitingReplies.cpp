@@ -16,10 +16,10 @@ int processLeaveReply(GameState& state, const vtl::Message& message, bool& left)
     FieldReader in(message, "leave reply");
     switch (in.byte(1)) {
     case 3:
-        VTL_LOG(7) << "Warning!!!" << "You can not leave the waitinglist!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "You can not leave the waitinglist!";
         return MSG_DONE;
-    case 1: VTL_LOG(7) << "Warning!!!" << "The waitinglist does not exits!"; break;
-    case 2: VTL_LOG(7) << "Warning!!!" << "You are not in the waitinglist!"; break;
+    case 1: VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "The waitinglist does not exits!"; break;
+    case 2: VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "You are not in the waitinglist!"; break;
     default: break;
     }
     left = true;

@@ -36,7 +36,7 @@ void AGS_GameOver::onEnter(GameState* previous) {
 void AGS_GameOver::onLeave(GameState*) {
     GameClient& client = getClient();
     if (resultReceived_ && !confirmationAnswered_) {
-        VTL_LOG(7) << "Warning!!! CS did not respond for the game result !";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! CS did not respond for the game result !";
         client.setClientAction(ClientActionPtr(new GameOverConfirmAction(0, 0)));
     }
     client.setGameModel(0, GameModelPtr());
@@ -45,8 +45,8 @@ void AGS_GameOver::onLeave(GameState*) {
 void AGS_GameOver::onTimeout(int32_t tag) {
     switch (tag) {
     case TAG_ENTRY: break;
-    case TAG_CONFIRM: VTL_LOG(7) << "Warning!!! CS Failed to confirm the game result !"; break;
-    case TAG_NEXT_STEP: VTL_LOG(7) << "Warning!!! Too long in game over state !"; break;
+    case TAG_CONFIRM: VTL_LOG(vtl::kLogInfo) << "Warning!!! CS Failed to confirm the game result !"; break;
+    case TAG_NEXT_STEP: VTL_LOG(vtl::kLogInfo) << "Warning!!! Too long in game over state !"; break;
     default: return;
     }
     setSessionState(STATE_SESSION_EXCEPTION);
@@ -78,7 +78,7 @@ int AGS_GameOver::processGameEndNotice(const vtl::Message& message) {
 }
 
 int AGS_GameOver::processGameOver(const vtl::Message& message) {
-    if (!takeSettlement(getClient(), message, stage2Seen_, 7)) return MSG_INVALID;
+    if (!takeSettlement(getClient(), message, stage2Seen_, vtl::kLogInfo)) return MSG_INVALID;
     finishGame();
     startTimer(kConfirmWaitMs, TAG_CONFIRM);
     return MSG_DONE;

@@ -61,7 +61,7 @@ int AGS_Gaming::process(const vtl::Message& message) {
 int AGS_Gaming::processRejection(const vtl::Message& message) {
     const uint16_t error = FieldReader(message, "rejection").uint16(0);
     const int32_t code = rejectedActionCode(message);
-    VTL_LOG(7) << "Warning!!!" << "Rejected, errcode = " << error;
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Rejected, errcode = " << error;
     const PlayerActionPtr& pending = actionWait_.getPending();
     const PlayerActionPtr& nonGame = nonGameWait_.getPending();
     if (pending && pending->getType() == code)
@@ -84,11 +84,11 @@ void AGS_Gaming::matchReply(ActionWait& wait, const PlayerAction& received) {
     switch (pending->compare(received)) {
     case PlayerAction::Echo:
     case PlayerAction::Overridden:
-        VTL_LOG(6) << "Receive action reply, end wait, " << pending->toString();
+        VTL_LOG(vtl::kLogError) << "Receive action reply, end wait, " << pending->toString();
         wait.end();
         break;
     case PlayerAction::OtherAction:
-        VTL_LOG(7) << "Warning!!!" << "Invalid reply of " << pending->toString() << ", reply is "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid reply of " << pending->toString() << ", reply is "
                    << received.toString();
         wait.end();
         break;
@@ -110,18 +110,18 @@ void AGS_Gaming::OnTimeoutOfNonGameAction() { expire(nonGameWait_, "NonGameActio
 void AGS_Gaming::expire(ActionWait& wait, const char* kind, bool warnOnlyShortWaits) {
     const PlayerActionPtr pending = wait.getPending();
     if (!pending) {
-        VTL_LOG(7) << "Warning!!! TimeoutOf" << kind << ", but no pending" << kind << "!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! TimeoutOf" << kind << ", but no pending" << kind << "!";
         return;
     }
     const bool mayWarn = !warnOnlyShortWaits || wait.getInterval() == kShortReplyMs;
     if (wait.getTries() < 2 && mayWarn) {
-        VTL_LOG(7) << "TimeoutOf" << kind << " and warn, pending" << kind << " = "
+        VTL_LOG(vtl::kLogInfo) << "TimeoutOf" << kind << " and warn, pending" << kind << " = "
                    << pending->toString();
         wait.extend();
         getClient().setClientAction(ClientActionPtr(new TimeoutAction(kRetryAutoretry)));
         return;
     }
-    VTL_LOG(7) << "TimeoutOf" << kind << " and giveup, pending" << kind << " = "
+    VTL_LOG(vtl::kLogInfo) << "TimeoutOf" << kind << " and giveup, pending" << kind << " = "
                << pending->toString();
     wait.end();
     getClient().setClientAction(ClientActionPtr(new TimeoutAction(kGiveUpAutoretry)));

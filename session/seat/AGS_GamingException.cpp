@@ -33,7 +33,7 @@ void AGS_GamingException::sendGameSync() {
         request->setInt64(3, client.getSession()->getGameID());
         sendToServer(*request, info->serverAddress);
     } else {
-        VTL_LOG(7) << "Warning!!!" << "cannot send the game sync request, try " << tries_;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "cannot send the game sync request, try " << tries_;
     }
     startTimer(kRetryMs, kTimeoutTag);
     client.setClientAction(ClientActionPtr(new SyncAction(SyncAction::SYNC_GAME, 0, tries_)));

@@ -21,7 +21,7 @@ bool AccountBalance::refresh() {
     balance = -1;
     SafePtr<vtl::GameTypeRecord> gameType = requireGameType(client_, "account refresh");
     vtl::UserInfo* user = hostUserInfo();
-    if (!user) VTL_LOG(7) << "Warning!!!" << "no user info for account refresh";
+    if (!user) VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no user info for account refresh";
     if (!gameType || !user) return dropped;
     requestedSerial = user->requestAccount(gameType->getAccountId());
     if (!view_) {
@@ -48,7 +48,7 @@ bool AccountBalance::readBalance(int32_t account) {
     if (!user) return false;
     const int32_t state = user->getAccountState(account);
     if (state != kAccountUsable) {
-        VTL_LOG(7) << "Error! not possible in rebuy for account state = !" << state;
+        VTL_LOG(vtl::kLogInfo) << "Error! not possible in rebuy for account state = !" << state;
         return false;
     }
     balance = user->getBalance(account);

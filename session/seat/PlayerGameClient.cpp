@@ -122,7 +122,7 @@ void PlayerGameClient::beginRebuyWait() {
 
 void PlayerGameClient::onRebuyTimeout() {
     if (!rebuyPending_) return;
-    VTL_LOG(7) << "Warning!!!" << "Rebuy timeout !";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Rebuy timeout !";
     rebuyPending_ = false;
     setClientAction(ClientActionPtr(new RebuyAction(getMySeat(), true, false)));
 }

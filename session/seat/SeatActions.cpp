@@ -51,7 +51,7 @@ bool AGS_Gaming::canDiscardTile(int16_t code) const {
         reason = notHeldReason();
     else
         return true;
-    VTL_LOG(7) << "You cannot discard " << tileName(code) << reason;
+    VTL_LOG(vtl::kLogInfo) << "You cannot discard " << tileName(code) << reason;
     return false;
 }
 
@@ -64,7 +64,7 @@ bool AGS_Gaming::canDiscardNamed(int16_t code) const {
     // A name may stand for a copy of the kind that the hand lacks: only a
     // free tile of the hand itself goes into the request.
     if (myHand_->hasTile(code)) return true;
-    VTL_LOG(7) << "You cannot discard " << tileName(code) << notHeldReason();
+    VTL_LOG(vtl::kLogInfo) << "You cannot discard " << tileName(code) << notHeldReason();
     return false;
 }
 
@@ -134,7 +134,7 @@ bool AGS_Gaming::chooseOption(const PlayerOption* option) {
     if (!isMyOption(option)) return false;
     PlayerActionPtr action = PlayerAction::createFromOption(*option, mySeat_);
     if (!action) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot create action for option " << option->toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create action for option " << option->toString();
         return false;
     }
     return sendAction(action);
@@ -172,7 +172,7 @@ bool AGS_Gaming::ting(const TingOption* option, uint8_t autoGang, uint8_t ziMoOn
     if (!isMyTingOption(option) || !myHand_) return false;
     PlayerActionPtr action = TingAction::fromOption(*option, mySeat_, *myHand_, autoGang, ziMoOnly);
     if (!action) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot create action for ting " << option->toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create action for ting " << option->toString();
         return false;
     }
     return sendAction(action);
@@ -187,7 +187,7 @@ bool AGS_Gaming::tingWithTile(int16_t code, uint8_t autoGang, uint8_t ziMoOnly) 
     PlayerActionPtr action =
         TingAction::create(mySeat_, static_cast<uint16_t>(code), autoGang, ziMoOnly);
     if (!action) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot create action for ting "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create action for ting "
                    << myStatus_->findTingOption(code)->toString();
         return false;
     }
@@ -209,7 +209,7 @@ bool AGS_Gaming::sendRequest(const PlayerAction& action) {
     vtl::MessagePtr request;
     if (info) request = PlayerAction::makeRequest(action, info->GameID);
     if (!request) {
-        VTL_LOG(7) << "Warning!!!" << "Cannot create message for action " << action.toString();
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create message for action " << action.toString();
         return false;
     }
     return sendToServer(*request, info->serverAddress);
@@ -227,7 +227,7 @@ bool AGS_Gaming::sendAction(const PlayerActionPtr& action) {
     if (!sendRequest(*action)) return false;
     const int code = action->getType();
     if (code == PAT_GIVEUP_OPTION || code == PAT_QUIT_GAME) return true;
-    VTL_LOG(7) << "Send Action, begin wait, " << action->toString();
+    VTL_LOG(vtl::kLogInfo) << "Send Action, begin wait, " << action->toString();
     actionWait_.begin(action, replyWaitMs(*action));
     getClient().update(UPDATE_REFRESH);
     return true;
@@ -235,7 +235,7 @@ bool AGS_Gaming::sendAction(const PlayerActionPtr& action) {
 
 bool AGS_Gaming::sendNonGameAction(const PlayerActionPtr& action) {
     if (!sendRequest(*action)) return false;
-    VTL_LOG(7) << "Send NonGameAction, begin wait, " << action->toString();
+    VTL_LOG(vtl::kLogInfo) << "Send NonGameAction, begin wait, " << action->toString();
     nonGameWait_.begin(action, kShortReplyMs);
     getClient().update(UPDATE_REFRESH);
     return true;

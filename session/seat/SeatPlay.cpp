@@ -9,7 +9,7 @@ namespace {
 
 SeatPlay* asSeatPlay(GameState* state) { return dynamic_cast<SeatPlay*>(state); }
 
-void warn(const char* text) { vtl::Log(7) << "Warning!!!" << text; }
+void warn(const char* text) { VTL_LOG(vtl::kLogInfo) << "Warning!!!" << text; }
 
 // What every press needs: no reply awaited and my status bound.
 bool takesPresses(const SeatPlay& play) { return !play.isWaiting() && play.getMyStatus(); }
@@ -38,7 +38,7 @@ void SeatPlay::pressGiveUp() {
 void SeatPlay::pressOption(int index) {
     if (!takesPresses(*this) || getMyStatus()->options.empty()) return;
     if (!chooseNonHuOption(index))
-        vtl::Log(7) << "Warning!!!" << "You cannot accept option " << index;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "You cannot accept option " << index;
 }
 
 bool SeatPlay::pressTing(bool show) {

@@ -51,7 +51,7 @@ bool clickSeatTile(GameClient& client, const TileClick& click) {
     const std::string name = tileName(code);
     const SeatPlayRefusal refusal = click.scriptRunning ? PLAY_IN_SCRIPT : checkSeatPlay(&client);
     if (const char* reason = refusalText(refusal)) {
-        vtl::Log(7) << refusalOpening(refusal) << name << reason;
+        VTL_LOG(vtl::kLogInfo) << refusalOpening(refusal) << name << reason;
         return false;
     }
     SeatPlay* play = seatPlayOf(&client);
@@ -62,11 +62,11 @@ bool clickSeatTile(GameClient& client, const TileClick& click) {
     if (offersTing(*play) && click.tingOptionsShown) {
         if (play->canTingWith(code) &&
             !play->tingWithTile(code, click.autoGang ? 1 : 0, click.ziMoOnly ? 1 : 0))
-            vtl::Log(7) << "Warning!!!" << "You cannot ting " << name << ", hand = " << *hand;
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "You cannot ting " << name << ", hand = " << *hand;
         return true;
     }
-    vtl::Log(7) << "You try to discard " << name;
+    VTL_LOG(vtl::kLogInfo) << "You try to discard " << name;
     if (!play->discard(code))
-        vtl::Log(7) << "Warning!!!" << "You cannot discard " << name << ", hand = " << *hand;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "You cannot discard " << name << ", hand = " << *hand;
     return false;
 }

@@ -26,13 +26,13 @@ bool sendSessionRequest(GameClient& client, int16_t type,
     ActiveSession* session = client.getSession();
     std::wstring server;
     if (!session || !getSessionServer(*session, server)) {
-        VTL_LOG(7) << "Warning!!!" << "no server for request " << typeText(type) << " of session "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no server for request " << typeText(type) << " of session "
                    << (session ? sessionToString(*session) : std::string("NULL"));
         return false;
     }
     vtl::MessagePtr request = createHostMessage(type);
     if (!request) {
-        VTL_LOG(7) << "Warning!!!" << "cannot create request " << typeText(type);
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "cannot create request " << typeText(type);
         return false;
     }
     fill(*request);
@@ -44,7 +44,7 @@ SafePtr<vtl::GameTypeRecord> requireGameType(const GameClient& client, const cha
     SafePtr<vtl::GameTypeRecord> record = session ? session->getGameTypeRecord()
                                                   : SafePtr<vtl::GameTypeRecord>();
     if (!record)
-        VTL_LOG(7) << "Warning!!!" << "no game type record for " << purpose << ", session = "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no game type record for " << purpose << ", session = "
                    << (session ? sessionToString(*session) : std::string("NULL"));
     return record;
 }
@@ -60,7 +60,7 @@ int64_t sessionSessionId(const GameClient& client) {
 void setSessionChips(GameClient& client, int64_t chips) {
     ActiveSession* session = client.getSession();
     if (!session) {
-        VTL_LOG(7) << "Warning!!!" << "no session for the chip amount " << chips;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no session for the chip amount " << chips;
         return;
     }
     session->setChipAmount(chips);

@@ -4,11 +4,11 @@
 #include "vtl/Log.h"
 
 void logWrongSeat() {
-    VTL_LOG(7) << "Warning!!!" << "My Position error !";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "My Position error !";
 }
 
 void logMissingHand(uint8_t seat) {
-    VTL_LOG(7) << "Warning!!!" << "No hand at my position " << static_cast<int>(seat);
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No hand at my position " << static_cast<int>(seat);
 }
 
 void takeMySeat(GameClient& client, uint8_t seat) {

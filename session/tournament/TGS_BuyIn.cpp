@@ -102,7 +102,7 @@ void TGS_BuyIn::refreshBalance() {
     balance_ = -1;
     vtl::UserInfo* user = hostUserInfo();
     if (!user) {
-        VTL_LOG(7) << "Warning!!!" << "no user info for the tournament's balance";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no user info for the tournament's balance";
     } else {
         accountSerial_ = user->requestAccount(accountId());
         if (!accountView_) {

@@ -31,7 +31,7 @@ void TGS_WaitingTournament::prepare() {
 void TGS_WaitingTournament::onEnter(GameState*) {
     SafePtr<vtl::TournamentRecord> record = tournamentRecordOf(getClient());
     if (!record) {
-        VTL_LOG(7) << "Warning!!!" << "no tournament record for the starting chips";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament record for the starting chips";
         return;
     }
     setSessionChips(getClient(), record->getStartingChips());

@@ -82,7 +82,7 @@ void storeTournamentRebuys(int32_t tourId, int16_t rebuysDone, bool open) {
     SafePtr<vtl::TournamentRecord> record = lobby ? lobby->getTournament(tourId)
                                                   : SafePtr<vtl::TournamentRecord>();
     if (!record) {
-        VTL_LOG(7) << "Warning!!!" << "no tournament record of " << tourId << " for its rebuys";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament record of " << tourId << " for its rebuys";
         return;
     }
     record->setRebuysDone(rebuysDone);

@@ -88,7 +88,7 @@ void leaveModel(vtl::View& view) {
 
 TournamentGameClient* tournamentClientOf(GameClient& client) {
     auto* tournament = dynamic_cast<TournamentGameClient*>(&client);
-    if (!tournament) VTL_LOG(6) << "Not a tournament seat: " << client.toString();
+    if (!tournament) VTL_LOG(vtl::kLogError) << "Not a tournament seat: " << client.toString();
     return tournament;
 }
 
@@ -132,7 +132,7 @@ void TournamentGameClient::refreshTournamentInfo() {
         tournamentInfo_->addView(infoView_.get());
         infoView_->update(0);
     } else {
-        VTL_LOG(7) << "Warning!!!" << "no tournament information for tournament "
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament information for tournament "
                    << (record ? record->getTourID() : 0);
     }
     update(UPDATE_REFRESH);
@@ -203,7 +203,7 @@ int TournamentGameClient::onMessage(const vtl::Message& message, int match) {
 int TournamentGameClient::onTourAction(const vtl::Message& message) {
     FieldReader in(message, "tournament action");
     const uint8_t code = in.byte(0);
-    VTL_LOG(7) << "*******************************\n Tournament Action " << static_cast<int>(code);
+    VTL_LOG(vtl::kLogInfo) << "*******************************\n Tournament Action " << static_cast<int>(code);
     int result = MSG_DONE;
     switch (code) {
     case TOUR_MOVED: {
@@ -234,7 +234,7 @@ int TournamentGameClient::onTourAction(const vtl::Message& message) {
     case TOUR_REBUY_CLOSED: setRebuyOpen(in.int32(2), in.int32(1), false); break;
     default:
         if (!isQuietCode(code))
-            VTL_LOG(7) << "Warning!!!" << "Error tour action " << static_cast<int>(code);
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Error tour action " << static_cast<int>(code);
         break;
     }
     notify(code, 0);
@@ -264,7 +264,7 @@ void TournamentGameClient::moveToTournament(int32_t tourId, int32_t seriesId) {
     if (!record) {
         // The session keeps the record it has: a session without one would
         // lose its server and its ids.
-        VTL_LOG(7) << "Warning!!!" << "no tournament record to move to, TourID = " << tourId
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament record to move to, TourID = " << tourId
                    << ", SeriesID = " << seriesId;
         return;
     }
@@ -286,7 +286,7 @@ void TournamentGameClient::setRebuyOpen(int32_t tourId, int32_t seriesId, bool o
         record = tourId > 0 ? lobby->getTournament(tourId)
                             : lobby->getTournamentBySeries(seriesId, kSeriesSelector);
     if (!record) {
-        VTL_LOG(7) << "Warning!!!" << "no tournament record for its rebuy, TourID = " << tourId
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament record for its rebuy, TourID = " << tourId
                    << ", SeriesID = " << seriesId;
         return;
     }
@@ -391,5 +391,5 @@ void TournamentGameClient::autoUnregister() {
     if (!openSitAndGo && !session->isSeriesEntry()) return;
     if (!sendUnregistration(*this)) return;
     autoUnregistered_ = true;
-    VTL_LOG(7) << "Auto unregister sig&go , tid = " << record->getTourID();
+    VTL_LOG(vtl::kLogInfo) << "Auto unregister sig&go , tid = " << record->getTourID();
 }

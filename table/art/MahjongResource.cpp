@@ -41,7 +41,7 @@ constexpr TableFont kTableFonts[] = {
 MahjongResource::MahjongResource() : ResourceLoader("MahjongResource not initialized!") {
     readDescriptions();
     initRenderSystem();
-    startLoader("TRLoaderThread", 7);
+    startLoader("TRLoaderThread", vtl::kLogInfo);
 }
 
 MahjongResource::~MahjongResource() { stopLoader(); }
@@ -67,9 +67,9 @@ bool MahjongResource::getOptionButtonDescription(int32_t subType, int32_t frame,
 }
 
 void MahjongResource::loadAll() {
-    vtl::Log(7) << "Begin to read mahjong resource...";
+    VTL_LOG(vtl::kLogInfo) << "Begin to read mahjong resource...";
     if (!requireMahjongResource()) return;
-    vtl::Log(7) << "End of read mahjong resource...";
+    VTL_LOG(vtl::kLogInfo) << "End of read mahjong resource...";
     RenderSystem* system = getRenderSystem();
     if (!system) return;
     for (const ArtSheet& sheet : kArtSheets) {

@@ -81,7 +81,7 @@ bool ResourceDescriptions::getDescription(int32_t type, int32_t subType, int32_t
                                           ImageItem& out) const {
     const ResourceDescription* d = find(type, subType);
     if (!d) {
-        vtl::Log(6) << "Cannot get the description of resource type (" << type << "," << subType
+        VTL_LOG(vtl::kLogError) << "Cannot get the description of resource type (" << type << "," << subType
                     << ")";
         return false;
     }
@@ -97,7 +97,7 @@ bool ResourceDescriptions::getTileFaceDescription(int32_t faceSet, int32_t face,
                                                   ImageItem& out) const {
     const ResourceDescription* d = find(0, faceSet);
     if (!d) {
-        vtl::Log(6) << "Cannot get the description for resource of tileface , type = " << faceSet;
+        VTL_LOG(vtl::kLogError) << "Cannot get the description for resource of tileface , type = " << faceSet;
         return false;
     }
     if (face < 0 || face >= kFaceCount) return false;

@@ -38,7 +38,7 @@ vtl::GlobalUI* globalUI() {
 void askRingGameQuit(TableClientView& view, GameClient& client) {
     vtl::GlobalUI* ui = globalUI();
     if (!ui) {
-        vtl::Log(6) << "No host user interface for the ring game quit box";
+        VTL_LOG(vtl::kLogError) << "No host user interface for the ring game quit box";
         return;
     }
     ui->showMessageBox(view.getGameFrame(), moduleText(kQuitText), moduleText(kQuitCaption), kTwoButtons,

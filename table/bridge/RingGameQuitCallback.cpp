@@ -6,7 +6,7 @@
 
 void RingGameQuitCallback::onResult(int answer) {
     if (!client_ || !view_ || !client_->hasView(view_)) {
-        vtl::Log(7) << "The ring game quit answer " << answer << " came after its table went";
+        VTL_LOG(vtl::kLogInfo) << "The ring game quit answer " << answer << " came after its table went";
         return;
     }
     auto* rest = client_->getStateId() == STATE_RING_GAME_REST

@@ -27,7 +27,7 @@ bool readNewNotice(TableClientView& client, NewNotice& notice) {
     const PlayerActionPtr action = model ? model->getLastAction() : PlayerActionPtr();
     if (!action || !isClaimOrTing(action->getType())) return false;
     if (action->getSeat() >= kTableSeats) {
-        VTL_LOG(7) << "Warning!!!" << "No notice for the action of seat " << int(action->getSeat());
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No notice for the action of seat " << int(action->getSeat());
         return false;
     }
     notice = {actionInfoIcon(action->getType()), relativeSeat(action->getSeat(), client.getMySeat())};

@@ -39,7 +39,7 @@ std::vector<PlayerOptionPtr> ClaimOptionsBuilder::claimsToShow(const SeatFacts& 
 void ClaimOptionsBuilder::buildOptions() {
     const std::vector<PlayerOptionPtr> claims = claimsToShow(readSeatFacts(clientView()));
     if (claims.size() > kMaxOptions) {
-        vtl::Log(7) << "Warning!!!" << "How can you have 5+ options !";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "How can you have 5+ options !";
         return;
     }
     const int count = static_cast<int>(claims.size());

@@ -44,7 +44,7 @@ bool readLastDiscard(TableClientView& client, int16_t& code, int& seat) {
         return false;
     }
     if (code < 0 || code >= kFirstFlowerCode || seat < 0 || seat >= kTableSeats) {
-        VTL_LOG(7) << "Warning!!!" << "No latest discard shown for tile " << code << " of seat " << seat;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No latest discard shown for tile " << code << " of seat " << seat;
         return false;
     }
     return true;

@@ -19,7 +19,7 @@ public:
     Skipped(const char* what, int rel) : what_(what), rel_(rel) {}
     ~Skipped() {
         if (count_ > 0)
-            vtl::Log(7) << "Warning!!!" << count_ << " " << what_
+            VTL_LOG(vtl::kLogInfo) << "Warning!!!" << count_ << " " << what_
                         << " beyond the table layout not shown, relative seat " << rel_;
     }
     Skipped(const Skipped&) = delete;

@@ -24,11 +24,11 @@ bool ResourceLoader::readDescriptionFile(const std::wstring& file, const char* w
     if (!resource) return false;
     const std::wstring path = resource->getFilePath(file);
     if (path.empty()) {
-        VTL_LOG(6) << whenMissing;
+        VTL_LOG(vtl::kLogError) << whenMissing;
         return false;
     }
     if (read(path)) return true;
-    VTL_LOG(6) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
+    VTL_LOG(vtl::kLogError) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
     return false;
 }
 

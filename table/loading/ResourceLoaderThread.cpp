@@ -14,7 +14,7 @@ ResourceLoaderThread::ResourceLoaderThread(std::string name, std::function<void(
                                            LoaderNotifier* notifier, int forceKillLevel)
     : name_(std::move(name)), work_(std::move(work)), notifier_(notifier), forceKillLevel_(forceKillLevel) {
     setWait(kLoaderWaitMs);
-    if (Create() != 0) VTL_LOG(6) << "Failed to run thread for resource loader! ";
+    if (Create() != 0) VTL_LOG(vtl::kLogError) << "Failed to run thread for resource loader! ";
 }
 
 ResourceLoaderThread::~ResourceLoaderThread() { stopThread(); }

@@ -27,6 +27,6 @@ bool ResourceWaiter::wait(const std::function<bool()>& loaded) {
     for (int i = 0; i < kResourceWaitTries && !loaded(); ++i) pause(kResourceWaitStepMs);
     if (loaded()) return true;
     ranOut_ = true;
-    vtl::Log(7) << "Warning!!!" << whatIsMissing_;
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!" << whatIsMissing_;
     return false;
 }

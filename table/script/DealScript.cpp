@@ -50,7 +50,7 @@ void DealScript::replaceFlower(int seat, int16_t replacement, int16_t flower) {
     if (!hand.empty() && hand.back() == flower) {
         hand.pop_back();
     } else {
-        vtl::Log(7) << "Warning!!! Invalid buhua script, flower = " << tileName(flower)
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! Invalid buhua script, flower = " << tileName(flower)
                     << ", but the end is " << (hand.empty() ? std::string("NULL") : tileName(hand.back()));
     }
     hand.push_back(replacement);
@@ -61,7 +61,7 @@ void DealScript::replaceFlower(int seat, int16_t replacement, int16_t flower) {
 void DealScript::build(Timeline& timeline) {
     GameModel* model = getView() ? getView()->getGameModel() : nullptr;
     if (!model) {
-        vtl::Log(7) << "Warning!!!" << "No round to deal, the deal script ends at once";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No round to deal, the deal script ends at once";
         return;
     }
     buildDealTimeline(*model, timeline);

@@ -52,7 +52,7 @@ bool Script::execute(const ScriptStepPtr& step) {
 void Script::postFinished() {
     wxEvtHandler* target = view_ ? view_->getScriptEventTarget() : nullptr;
     if (!target) {
-        vtl::Log(7) << "Warning!!!" << "A script finished, but its view takes no events";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "A script finished, but its view takes no events";
         return;
     }
     wxCommandEvent event(EVT_SCRIPT_FINISHED, -1);

@@ -47,14 +47,14 @@ void MahjongSoundResource::readDescription() {
 }
 
 void MahjongSoundResource::prepareLoader() {
-    VTL_LOG(6) << "Begin to prepare reading mahjong sound resource...";
+    VTL_LOG(vtl::kLogError) << "Begin to prepare reading mahjong sound resource...";
     if (!requireMahjongResource()) return;
-    startLoader("SRLoaderThread", 6);
-    VTL_LOG(6) << "End of prepare reading mahjong sound resource...";
+    startLoader("SRLoaderThread", vtl::kLogError);
+    VTL_LOG(vtl::kLogError) << "End of prepare reading mahjong sound resource...";
 }
 
 void MahjongSoundResource::loadAll() {
-    VTL_LOG(6) << "Begin to read mahjong soundresource in thread...";
+    VTL_LOG(vtl::kLogError) << "Begin to read mahjong soundresource in thread...";
     SafePtr<vtl::ModuleResource> resource = requireMahjongResource();
     if (!resource) return;
     for (const SoundItem& item : items_) {
@@ -64,7 +64,7 @@ void MahjongSoundResource::loadAll() {
         else addVariant(item, path);
     }
     markLoaded();
-    VTL_LOG(6) << "End of read mahjong soundresource in thread...";
+    VTL_LOG(vtl::kLogError) << "End of read mahjong soundresource in thread...";
 }
 
 void MahjongSoundResource::addVariant(const SoundItem& item, const std::wstring& path) {
@@ -72,7 +72,7 @@ void MahjongSoundResource::addVariant(const SoundItem& item, const std::wstring&
     int32_t& count = counts_[base];
     if (count >= kSoundVariantLimit) {
         // One more would take the key of the next sub-type's first variant.
-        VTL_LOG(6) << "Too many variants of sound (" << item.type << "," << item.subType << ","
+        VTL_LOG(vtl::kLogError) << "Too many variants of sound (" << item.type << "," << item.subType << ","
                     << item.gender << "), skipped: " << vtl::escapeForLog(item.sound);
         return;
     }

@@ -99,7 +99,7 @@ bool SoundContext::takeActionSlot() {
     }
     const int64_t now = vtl::Timer::getTicks();
     if (static_cast<double>(now - windowStart_) * kSecondsPerTick < kWindowSeconds) {
-        VTL_LOG(7) << "Too many sound in 1 second, discard it !!!";
+        VTL_LOG(vtl::kLogInfo) << "Too many sound in 1 second, discard it !!!";
         return false;
     }
     windowStart_ = now;

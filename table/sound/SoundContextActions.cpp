@@ -70,5 +70,5 @@ void SoundContext::playActionSound(const PlayerAction& action, const PlayerInfo*
         return;
     }
     if (!sound->empty()) play(*sound);
-    else VTL_LOG(7) << "Cannot play sound for " << action.toString();
+    else VTL_LOG(vtl::kLogInfo) << "Cannot play sound for " << action.toString();
 }

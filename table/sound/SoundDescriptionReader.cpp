@@ -47,7 +47,7 @@ bool readItem(const wxXmlNode& node, SoundItem& item) {
     if (!readNumber(node, "SubType", item.subType)) item.subType = 0;
     item.gender = readGender(node);
     if (!fitsTheKey(item)) {
-        VTL_LOG(6) << "Sound item outside the key's ranges, skipped: Sound = "
+        VTL_LOG(vtl::kLogError) << "Sound item outside the key's ranges, skipped: Sound = "
                     << vtl::escapeForLog(item.sound) << ", Type = " << item.type
                     << ", SubType = " << item.subType;
         return false;

@@ -73,7 +73,7 @@ void tblHandFlag::draw() {
     if (!validSeat(seat)) return;
     setPosition(kPlaces[seat].x, kPlaces[seat].y, kDepth);
     if (flowerCount_ > kMaxFlowers) {
-        vtl::Log(6) << "How can you get " << flowerCount_ << " flowers !";
+        VTL_LOG(vtl::kLogError) << "How can you get " << flowerCount_ << " flowers !";
         flowerCount_ = kMaxFlowers;
     }
     ImageItem flower;

@@ -17,7 +17,7 @@ constexpr ButtonPlace kPlaces[tblButton2::kKinds] = {{369, 345}, {369, 350}, {36
                                                {369, 411}, {369, 350}, {369, 411},
                                                {369, 372}, {369, 345}, {356, 414}};
 
-void warn(const char* text) { vtl::Log(7) << "Warning!!!" << text; }
+void warn(const char* text) { VTL_LOG(vtl::kLogInfo) << "Warning!!!" << text; }
 
 template <class State>
 State* stateIn(GameClient& client, int32_t id) {

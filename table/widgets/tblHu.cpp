@@ -43,7 +43,7 @@ tblAnimation* tblHu::play() {
     animation->finish();
     animation->clear(true);
     if (kind_ < 0 || kind_ >= kKinds) {
-        vtl::Log(7) << "Warning!!!" << "No win display of kind " << kind_;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "No win display of kind " << kind_;
         return animation;
     }
     static const int kFirstSubType[] = {44, 49, 54};

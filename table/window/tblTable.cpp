@@ -75,16 +75,16 @@ tblTable::tblTable(wxWindow* parent, int id)
 
 tblTable::~tblTable() {
     frameTimer_.stop();
-    vtl::Log(7) << "Deleting tlbTable " << static_cast<const void*>(this);
+    VTL_LOG(vtl::kLogInfo) << "Deleting tlbTable " << static_cast<const void*>(this);
     if (tableView_) {
-        vtl::Log(7) << "Deleting tlbView " << static_cast<const void*>(tableView_.get());
+        VTL_LOG(vtl::kLogInfo) << "Deleting tlbView " << static_cast<const void*>(tableView_.get());
         tableView_.reset();
-        vtl::Log(7) << "Deleting tlbView OK.";
+        VTL_LOG(vtl::kLogInfo) << "Deleting tlbView OK.";
     }
     if (mouse_) {
-        vtl::Log(7) << "Deleting mouseHelper " << static_cast<const void*>(mouse_.get());
+        VTL_LOG(vtl::kLogInfo) << "Deleting mouseHelper " << static_cast<const void*>(mouse_.get());
         mouse_.reset();
-        vtl::Log(7) << "Deleting mouseHelper OK.";
+        VTL_LOG(vtl::kLogInfo) << "Deleting mouseHelper OK.";
     }
     if (renderer_) getRenderSystem()->destroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -93,12 +93,12 @@ tblTable::~tblTable() {
     releaseLayer(composition_);
     releaseLayer(backgroundLayer_);
     releaseLayer(scene_);
-    vtl::Log(7) << "Deleting tlbTable OK.";
+    VTL_LOG(vtl::kLogInfo) << "Deleting tlbTable OK.";
 }
 
 void tblTable::init(TableClientView* view) {
     if (!view || view_) {
-        vtl::Log(6) << "The table window is initialised once, with a view";
+        VTL_LOG(vtl::kLogError) << "The table window is initialised once, with a view";
         return;
     }
     view_ = view;
@@ -242,7 +242,7 @@ void tblTable::composeLayers(bool dirty, bool firstFrame) {
     foreground_->DrawFrame(composition_.dc.get(), scene_.dc.get(), &changed);
     const int64_t t3 = vtl::Timer::getTicks();
     unpresented_.insert(changed.begin(), changed.end());
-    vtl::Log(7) << "background flash render time: " << (t1 - t0) << " c++ render time: " << (t2 - t1)
+    VTL_LOG(vtl::kLogInfo) << "background flash render time: " << (t1 - t0) << " c++ render time: " << (t2 - t1)
                 << "foreground render time: " << (t3 - t2);
 }
 
@@ -293,7 +293,7 @@ void tblTable::onFrameTimer() {
     const int interval = static_cast<int>(kFrameStep * (1 + ms / kFrameStep));
     const int change = interval - frameTimer_.getInterval();
     if (change > 0 || change < -kFrameStep) {
-        vtl::Log(7) << "Reset timer to " << interval;
+        VTL_LOG(vtl::kLogInfo) << "Reset timer to " << interval;
         frameInterval_ = interval;
         frameTimer_.start(interval, false);
     }

@@ -326,7 +326,7 @@ TEST(HandText, DumpWithMeldsDiscardsAndFlowers) {
               "\n\tOther: free=10,lastAction=0,tingIdx=1,myOrigin=1,nTake=4\n",
               hand->dump());
     HandLog log;
-    vtl::Log(7) << *hand;
+    VTL_LOG(vtl::kLogInfo) << *hand;
     EXPECT_EQ(std::vector<std::string>{HandLog::asRecord(hand->dump())}, log.texts());
 }
 

@@ -94,7 +94,7 @@ TEST(TileGroup, LogRecordWritesTheDebugText) {
     HandLog log;
     TileGroup group(0, TileGroup::ZhongChi, 1);
     group.addTile(tileFrom(4, 1));
-    vtl::Log(7) << group;
+    VTL_LOG(vtl::kLogInfo) << group;
     EXPECT_EQ(std::vector<std::string>{"{G0T2F1:2B1/021}"}, log.texts());
 }
 

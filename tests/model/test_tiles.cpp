@@ -118,7 +118,7 @@ TEST(Tile, LogRecordWritesFullNameAndBareCodesAsNumbers) {
     HandLog log;
     TilePtr tile = Tile::create(37);
     int16_t code = 37;
-    vtl::Log(7) << *tile << " " << code;
+    VTL_LOG(vtl::kLogInfo) << *tile << " " << code;
     ASSERT_EQ(1u, log.texts().size());
     EXPECT_EQ("1T2 37", log.texts()[0]);
 }

@@ -93,15 +93,15 @@ bool QXMahjongFrame::Destroy() {
 void QXMahjongFrame::tearDown() {
     if (tornDown_) return;
     tornDown_ = true;
-    vtl::Log(7) << "Deleting QXMahjongFrame " << static_cast<const void*>(this);
+    VTL_LOG(vtl::kLogInfo) << "Deleting QXMahjongFrame " << static_cast<const void*>(this);
     if (HasCapture()) ReleaseMouse();
-    vtl::Log(7) << "Deleting QXMahjongPanel " << static_cast<const void*>(panel_.get());
+    VTL_LOG(vtl::kLogInfo) << "Deleting QXMahjongPanel " << static_cast<const void*>(panel_.get());
     if (panel_) panel_->Destroy();
     panel_ = nullptr;
     GameClientView* view = view_.get();
     if (!view) return;
     if (SoundContext* sound = view->getSoundContext()) {
-        vtl::Log(7) << "SoundContext onFrameShow " << static_cast<const void*>(sound);
+        VTL_LOG(vtl::kLogInfo) << "SoundContext onFrameShow " << static_cast<const void*>(sound);
         sound->onFrameShow(false);
     }
     view_ = nullptr;

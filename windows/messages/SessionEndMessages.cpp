@@ -63,7 +63,7 @@ void openTourResult(TourPlayerView& view, int32_t previousId) {
                                           wxSize(400, 360), kTourResultStyle);
     if (!frame) {
         static bool warned = false;
-        if (!warned) VTL_LOG(7) << "Warning!!!No tournament result window is registered; nothing is shown";
+        if (!warned) VTL_LOG(vtl::kLogInfo) << "Warning!!!No tournament result window is registered; nothing is shown";
         warned = true;
         return;
     }

@@ -28,11 +28,11 @@ void RankInfoItemsView::onSyncUpdate(uint32_t, void*, vtl::View*) {
                                                        loadString("mahjong", kZeroPointsText));
     if (document.getItemCount() == 0) return;
     const std::wstring text = document.text();
-    VTL_LOG(7) << text;
+    VTL_LOG(vtl::kLogInfo) << text;
     const int64_t built = vtl::Timer::getTicks();
     owner_.callMovie(L"setItems", {L"0", std::to_wstring(count), text});
     const int64_t sent = vtl::Timer::getTicks();
-    VTL_LOG(7) << "create string: " << (built - started) << "\ttranslate: " << (sent - built);
+    VTL_LOG(vtl::kLogInfo) << "create string: " << (built - started) << "\ttranslate: " << (sent - built);
 }
 
 void RankInfoLevelView::onSyncUpdate(uint32_t, void*, vtl::View*) {
@@ -43,7 +43,7 @@ void RankInfoLevelView::onSyncUpdate(uint32_t, void*, vtl::View*) {
     });
     const std::wstring text = document.text();
     owner_.callMovie(L"setItems", {L"0", L"0", text});
-    VTL_LOG(7) << text;
+    VTL_LOG(vtl::kLogInfo) << text;
 }
 
 void RankInfoOutView::onSyncUpdate(uint32_t, void*, vtl::View*) {

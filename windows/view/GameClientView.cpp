@@ -40,9 +40,9 @@ GameClientView::GameClientView()
 // context, the script, the buy-in windows, the automatic-play timer.
 GameClientView::~GameClientView() {
     if (QXMahjongFrame* frame = frame_->get()) {
-        vtl::Log(7) << "Delete Frame " << objectIdentifier(frame);
+        VTL_LOG(vtl::kLogInfo) << "Delete Frame " << objectIdentifier(frame);
         destroyMahjongFrame();
-        vtl::Log(7) << "Delete Frame OK.";
+        VTL_LOG(vtl::kLogInfo) << "Delete Frame OK.";
     }
     playback_->deleteSoundContext();
     playback_->deleteScript();
@@ -68,7 +68,7 @@ GameOverRecord* GameClientView::getGameOverRecord() {
 }
 
 void GameClientView::onAttachModel() {
-    vtl::Log(7) << "Attached to gameclient " << objectIdentifier(getModel());
+    VTL_LOG(vtl::kLogInfo) << "Attached to gameclient " << objectIdentifier(getModel());
     if (canAttach())
         update(UPDATE_STATE);
     else if (getModel())
@@ -196,7 +196,7 @@ void GameClientView::onFrameDestroyEvent(wxWindowDestroyEvent& event) {
     wxWindow* window = event.GetWindow();
     if (!window) return;
     if (window == frameWindow()) {
-        vtl::Log(7) << "Frame " << objectIdentifier(window) << " destroyed, its view forgets it";
+        VTL_LOG(vtl::kLogInfo) << "Frame " << objectIdentifier(window) << " destroyed, its view forgets it";
         onFrameDestroyed(window);
     }
     dialogs_->forget(window);

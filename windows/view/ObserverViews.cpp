@@ -25,7 +25,7 @@ std::wstring nameAt(const SessionInfo& session, int seat) {
 }  // namespace
 
 void ObserverView::onAttachModel() {
-    vtl::Log(6) << "Attached to gameclient " << objectIdentifier(getModel());
+    VTL_LOG(vtl::kLogError) << "Attached to gameclient " << objectIdentifier(getModel());
     GameClient* client = getGameClient();
     if (SessionInfo* session = getSessionInfo()) {
         // A seat from the host outside 0..3 would index past the names.

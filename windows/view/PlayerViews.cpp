@@ -43,7 +43,7 @@ bool ringBuyInShown(GameClient& client, int32_t state) {
 int PlayerView::getMySeat() {
     SessionInfo* session = getSessionInfo();
     if (!session) {
-        vtl::Log(7) << "Warning!!!No sessionstate, but you request myidx!";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!No sessionstate, but you request myidx!";
         return -1;
     }
     return session->getMyIndex();

@@ -165,7 +165,7 @@ void TourPlayerView::showRefusal(int32_t errorCode) {
     if (errorCode == kInvalidTournamentError) {
         const SafePtr<vtl::TournamentRecord> record = sessionTournament(client);
         const int32_t id = series ? session->getSeriesId() : record ? record->getTourID() : 0;
-        VTL_LOG(7) << "Warning!!! Invalid tournament id " << id;
+        VTL_LOG(vtl::kLogInfo) << "Warning!!! Invalid tournament id " << id;
     }
     wxWindow* parent = isTournamentRegisterShown() ? getTournamentRegisterFrame() : nullptr;
     showTextBox(parent, refusalTextId(errorCode, series), kNoticeCaption, 1, kNoticeSeconds);

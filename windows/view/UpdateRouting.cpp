@@ -145,11 +145,11 @@ void UpdateRouting::requestAttention(uint32_t flags) {
     if (!needsAttention(flags) || !view_.isMahjongFrameShown()) return;
     AttentionService& attention = attentionService();
     if (attention.isForegroundWindow(*frame)) {
-        vtl::Log(7) << "Need attention, flag = " << hex(flags) << ", but frame is foregroundwindow! ";
+        VTL_LOG(vtl::kLogInfo) << "Need attention, flag = " << hex(flags) << ", but frame is foregroundwindow! ";
         return;
     }
     attention.requestAttention(*frame);
-    vtl::Log(7) << "Need attention, flag = " << hex(flags) << "!";
+    VTL_LOG(vtl::kLogInfo) << "Need attention, flag = " << hex(flags) << "!";
 }
 
 void UpdateRouting::onRebuyAction(RebuyAction* action) {
@@ -176,7 +176,7 @@ void UpdateRouting::onGameOverAction() {
     static bool warned = false;
     if (!showBalance(view_, session, record) && !warned) {
         warned = true;
-        vtl::Log(7) << "Warning!!!No result window is registered; nothing is shown";
+        VTL_LOG(vtl::kLogInfo) << "Warning!!!No result window is registered; nothing is shown";
     }
 }
 

@@ -20,7 +20,7 @@ constexpr long kTingOptionFrameStyle =
 void warnNothingMade(const char* what, bool& warned) {
     if (warned) return;
     warned = true;
-    vtl::Log(7) << "Warning!!!No " << what << " window is registered; nothing is shown";
+    VTL_LOG(vtl::kLogInfo) << "Warning!!!No " << what << " window is registered; nothing is shown";
 }
 
 void destroyTopLevel(wxWindow*& window) {

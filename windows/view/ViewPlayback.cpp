@@ -24,14 +24,14 @@ void ViewPlayback::feedSoundContext(uint32_t flags) {
 
 void ViewPlayback::deleteSoundContext() {
     if (!soundContext_) return;
-    vtl::Log(7) << "Delete SoundContext " << objectIdentifier(soundContext_.get());
+    VTL_LOG(vtl::kLogInfo) << "Delete SoundContext " << objectIdentifier(soundContext_.get());
     soundContext_.reset();
-    vtl::Log(7) << "Delete SoundContext OK.";
+    VTL_LOG(vtl::kLogInfo) << "Delete SoundContext OK.";
 }
 
 void ViewPlayback::deleteScript() {
     if (!script_) return;
-    vtl::Log(7) << "Delete Script " << objectIdentifier(script_.get());
+    VTL_LOG(vtl::kLogInfo) << "Delete Script " << objectIdentifier(script_.get());
     script_.reset();
-    vtl::Log(7) << "Delete Script OK.";
+    VTL_LOG(vtl::kLogInfo) << "Delete Script OK.";
 }

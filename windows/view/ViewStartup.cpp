@@ -23,7 +23,7 @@ namespace {
 void loadWindowLayouts() {
     SafePtr<vtl::ModuleResource> folder = mahjongResources();
     if (!folder) {
-        vtl::Log(6) << "No resources of mahjong: the window layouts are not loaded";
+        VTL_LOG(vtl::kLogError) << "No resources of mahjong: the window layouts are not loaded";
         return;
     }
     wxXmlResource::Get()->InitAllHandlers();

@@ -60,14 +60,14 @@ std::wstring FanNameTable::resourcePath() {
 bool FanNameTable::load(const std::wstring& path) {
     entries_.clear();
     if (path.empty()) {
-        VTL_LOG(6) << "Cannot find the faninfo file of mahjong!";
+        VTL_LOG(vtl::kLogError) << "Cannot find the faninfo file of mahjong!";
         return false;
     }
     wxXmlDocument document;
     if (!vtl::loadXmlFile(path, kMaxDepth, kMaxBytes, document)) return false;
     const wxXmlNode* root = document.GetRoot();
     if (root->GetName() != "FanName") {
-        VTL_LOG(6) << "The faninfo file of mahjong has no FanName root: "
+        VTL_LOG(vtl::kLogError) << "The faninfo file of mahjong has no FanName root: "
                    << vtl::escapeForLog(vtl::toAnsi(path));
         return false;
     }

@@ -41,7 +41,7 @@ void QXBalancePanel2::setResult(std::unique_ptr<BalanceInfo> record) {
 void QXBalancePanel2::createMovie() {
     std::wstring address;
     if (!movieAddress(L"MahjongResult.swf", L"MahjongResultUI.swf", address)) {
-        vtl::Log(6) << "No resources of mahjong: the result window shows no movie";
+        VTL_LOG(vtl::kLogError) << "No resources of mahjong: the result window shows no movie";
         return;
     }
     openMovie(movie_, this, wxRect(0, 0, kMovieWidth, kMovieHeight), address, this, &onFlashCall);

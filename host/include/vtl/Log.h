@@ -7,8 +7,13 @@
 
 namespace vtl {
 
+// The levels of records; the lower, the more it matters.
+constexpr int kLogCritical = 1;  // what the table cannot draw without: a font or picture that will not load
+constexpr int kLogNotice = 5;    // the tracking channel, and a load-time guard that failed
+constexpr int kLogError = 6;     // a missing resource, a thread that would not start, a refused call
+constexpr int kLogInfo = 7;      // ordinary lines, and warnings ("Warning!!!")
+
 // Records are written only when their level is at or below g_level.
-// 7 ordinary lines and warnings, 6 errors, 5 tracking.
 extern int g_level;
 
 // Where finished records go. The host picks one (file, stderr); tests capture.
@@ -26,7 +31,7 @@ std::shared_ptr<LogSink> logSink();
 inline bool logEnabled(int level) { return level <= g_level; }
 
 // One log record, written when it goes out of scope:
-//   VTL_LOG(7) << "text";
+//   VTL_LOG(vtl::kLogInfo) << "text";
 // Prefixed records read "<level> <thread>-<time>- <text>"; bare ones only the
 // text. A line break inside a record continues on a line that starts with a
 // tab, so that no text can forge a record of its own. A record whose level is
@@ -87,7 +92,7 @@ public:
     // ThisThread: only the records of the thread that made the capture (the
     // others go on to the sink before it); AllThreads: every record.
     enum Threads { ThisThread, AllThreads };
-    explicit LogCapture(int level = 7, Threads threads = ThisThread);
+    explicit LogCapture(int level = kLogInfo, Threads threads = ThisThread);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -106,7 +111,7 @@ private:
 
 }  // namespace vtl
 
-// A record built only when its level is on: VTL_LOG(7) << dump() calls no
+// A record built only when its level is on: VTL_LOG(kLogInfo) << dump() calls no
 // dump() while level 7 is off. Takes Log's constructor arguments; `&` binds
 // after every `<<` of the record.
 #define VTL_LOG(...) \
