@@ -1,6 +1,5 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <regex>
 
 #include "vtl/Clock.h"
 #include "vtl/Log.h"
@@ -13,8 +12,9 @@ TEST(Log, RecordHasLevelThreadTimeAndText) {
     vtl::Log(7) << "hello " << 42;
     auto records = capture.records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_TRUE(std::regex_match(records[0], std::regex(R"(7 \d+-\d\d:\d\d:\d\d\.\d\d\d- hello 42)")))
-        << records[0];
+    // gtest's own matcher: std::regex sets off GCC's false uninitialised
+    // warnings in the sanitizer build.
+    EXPECT_THAT(records[0], testing::MatchesRegex("7 [0-9]+-[0-9]{2}:[0-9]{2}:[0-9]{2}[.][0-9]{3}- hello 42"));
 }
 
 TEST(Log, LevelAboveGlobalLevelIsDropped) {
