@@ -38,7 +38,8 @@ namespace {
 class ToolkitLog : public wxLog {
 protected:
     void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-        VTL_LOG(level <= wxLOG_Warning ? vtl::kLogError : vtl::kLogInfo) << "wx: " << vtl::escapeForLog(text.utf8_string());
+        VTL_LOG(level <= wxLOG_Warning ? vtl::kLogError : vtl::kLogInfo)
+            << "wx: " << vtl::escapeForLog(text.utf8_string());
     }
 };
 }  // namespace

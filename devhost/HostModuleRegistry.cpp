@@ -11,13 +11,13 @@ HostModuleRegistry::~HostModuleRegistry() {
 bool HostModuleRegistry::registerFactory(vtl::ModuleFactory* factory, const std::string& key) {
     if (!factory || factories_.count(key)) {
         VTL_LOG(vtl::kLogError) << "Module registry: cannot register " << (factory ? "a second" : "no")
-                    << " factory under \"" << key << "\"";
+                                << " factory under \"" << key << "\"";
         return false;
     }
     factory->ref();
     factories_[key] = factory;
     VTL_LOG(vtl::kLogInfo) << "Module registry: \"" << factory->getName() << "\" registered under \"" << key
-                << "\"";
+                           << "\"";
     return true;
 }
 
@@ -41,7 +41,7 @@ vtl::ModuleFactory* HostModuleRegistry::find(const std::string& key) const {
 void HostModuleRegistry::abandonAll() {
     for (auto& entry : factories_)
         VTL_LOG(vtl::kLogError) << "Module registry: \"" << entry.first
-                    << "\" was not unregistered before its library was unloaded";
+                                << "\" was not unregistered before its library was unloaded";
     factories_.clear();
 }
 

@@ -67,7 +67,7 @@ void ModuleLoader::unload() {
     else
         registry_.abandonAll();
     VTL_LOG(vtl::kLogInfo) << "Module " << path_
-                << (stillMapped_ ? " released; the library stays mapped until exit" : " unloaded");
+                           << (stillMapped_ ? " released; the library stays mapped until exit" : " unloaded");
 }
 
 void* ModuleLoader::symbol(const char* name) const {

@@ -10,7 +10,7 @@ FieldReader::FieldReader(const vtl::Record& record, std::string what)
 
 void FieldReader::warnMissing(int index, const char* width) const {
     VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Field " << index << " of " << what_
-               << (record_.has(index) ? " is not " : " is missing, expected ") << width;
+                           << (record_.has(index) ? " is not " : " is missing, expected ") << width;
 }
 
 uint8_t FieldReader::byte(int index, uint8_t def) const {
@@ -98,13 +98,13 @@ std::vector<int64_t> FieldReader::int64List(int index) const {
 bool checkListFits(const char* what, size_t have, size_t most) {
     if (have <= most) return true;
     VTL_LOG(vtl::kLogInfo) << "Warning!!!" << what << " holds " << have << " entries, at most " << most
-               << " can be; refused";
+                           << " can be; refused";
     return false;
 }
 
 bool checkListLength(const std::string& what, size_t have, size_t need) {
     if (have >= need) return true;
     VTL_LOG(vtl::kLogInfo) << "Warning!!!" << what << " holds " << have << " entries, " << need
-               << " expected";
+                           << " expected";
     return false;
 }

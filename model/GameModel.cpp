@@ -108,7 +108,7 @@ bool GameModel::checkActiveTile(int seat, int16_t code) const {
     }
     if (AT_->getCode() != code) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Error active tile while chipenggang " << code
-                   << ", my active tile is " << AT_->getName();
+                               << ", my active tile is " << AT_->getName();
         return false;
     }
     return true;
@@ -117,7 +117,7 @@ bool GameModel::checkActiveTile(int seat, int16_t code) const {
 bool GameModel::checkTurn(int seat) const {
     if (seat == AP_) return true;
     VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "It's not your turn, ap = " << static_cast<char>(AP_)
-               << ", you are " << static_cast<char>(seat);
+                           << ", you are " << static_cast<char>(seat);
     return false;
 }
 

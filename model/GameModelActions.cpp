@@ -49,7 +49,7 @@ bool GameModel::removeFromDiscarder(const Tile& tile) {
 void GameModel::takeActiveTile() {
     if (!removeFromDiscarder(*AT_))
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Claimed tile " << AT_->getName()
-                   << " is not the last discard of its origin " << int(AT_->getOrigin());
+                               << " is not the last discard of its origin " << int(AT_->getOrigin());
 }
 
 bool GameModel::claim(int seat, int16_t code, ClaimOperation operation, int lowOffset,
@@ -115,7 +115,7 @@ bool GameModel::hu(int seat, int16_t code) {
     if (ATS_ == ATS_DRAWN) {
         if (seat != AP_) {
             VTL_LOG(vtl::kLogInfo) << "Warning!!!"
-                       << "How can you hu, you are not ap and ap did not discard a tile";
+                                   << "How can you hu, you are not ap and ap did not discard a tile";
             return false;
         }
         if (!hand.hasTile(code)) {
@@ -137,7 +137,7 @@ bool GameModel::hu(int seat, int16_t code) {
     }
     if (AT_->getCode() != code) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "How can you hu, the active tile " << AT_->getName()
-                   << ", is not " << tileName(code);
+                               << ", is not " << tileName(code);
         return false;
     }
     const TilePtr winning = AT_;

@@ -84,7 +84,7 @@ SafePtr<Hand> Hand::create(int seat, const vtl::Bytes& tiles, const vtl::Bytes& 
         int type = tile->getGroupType();
         if (type < TileGroup::DiChi || type > TileGroup::MingGang) {
             VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid group type " << type << " of tile "
-                       << tile->getName();
+                                   << tile->getName();
             continue;
         }
         TileGroupPtr& group = slots[index];

@@ -37,13 +37,13 @@ bool Hand::dealTile(const TilePtr& tile) {
     }
     if (getMeasure() >= maxTiles_) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Too many tiles in hand while deal tile " << tile->getName()
-                   << ", hand = " << dump();
+                               << ", hand = " << dump();
         return false;
     }
     if (hidden_) {
         if (!tile->isHidden()) {
             VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a visible tile " << tile->getName()
-                       << " for " << dump();
+                                   << " for " << dump();
             return false;
         }
         tile->setOrigin(myOrigin_);
@@ -54,12 +54,12 @@ bool Hand::dealTile(const TilePtr& tile) {
     }
     if (tile->isHidden()) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a hidden tile " << tile->getName() << " for "
-                   << dump();
+                               << dump();
         return false;
     }
     if (findFree(tile->getCode())) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tile " << tile->getName()
-                   << " already exists in hand!!!, hand=" << dump();
+                               << " already exists in hand!!!, hand=" << dump();
         return false;
     }
     tile->setOrigin(myOrigin_);
@@ -76,7 +76,7 @@ bool Hand::drawTile(int16_t code) {
     if (code < kFirstFlowerCode) {
         if (code != kTileHidden) {
             VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to deal a visible tile " << tileName(code) << " for "
-                       << dump();
+                                   << dump();
             return false;
         }
         ++free_;
@@ -103,7 +103,7 @@ bool Hand::discardTile(int16_t code) {
     }
     if (getMeasure() != maxTiles_) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid operation!Insufficient number of tiles in hand.Hand="
-                   << dump();
+                               << dump();
         return false;
     }
     bool discardable = code >= 0 && code < kFirstFlowerCode;
@@ -130,7 +130,7 @@ bool Hand::discardTile(int16_t code) {
     TilePtr tile = findFree(code);
     if (!tile) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tile " << code << " does not exist in hand!!! hand="
-                   << dump();
+                               << dump();
         return false;
     }
     removeFree(tile.get());
@@ -217,7 +217,7 @@ bool Hand::claimWithTwo(const TilePtr& tile, int type, bool matches, const char*
                         int high) {
     if (!matches) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot " << name << " tile " << nameOf(tile) << ", hand="
-                   << dump();
+                               << dump();
         return false;
     }
     int kind = tile->getKind();
@@ -265,7 +265,7 @@ bool Hand::peng(const TilePtr& tile) {
 bool Hand::otherMingGang(const TilePtr& tile) {
     if (!canOtherMingGang(tile)) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot Other-MING-GANG tile " << nameOf(tile) << ", hand="
-                   << dump();
+                               << dump();
         return false;
     }
     TileList three = takeTilesOfKind(tile, 3);
@@ -343,7 +343,7 @@ bool Hand::selfMingGang(const TilePtr& tile) {
     int frozen = getNumberOfFrozenTilesEq(tile);
     if (frozen < 3) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "getNumberOfFrozenTilesEq " << nameOf(tile) << " == "
-                   << frozen << ", is less than 3 !";
+                               << frozen << ", is less than 3 !";
     } else {
         for (const TileGroupPtr& group : groups_) {
             if (group->getType() != TileGroup::Peng || group->size() == 0) continue;
@@ -361,7 +361,7 @@ bool Hand::selfMingGang(const TilePtr& tile) {
     bool held = pung && (hidden_ ? free_ >= 1 : !freeOfKind(tile->getKind()).empty());
     if (!held) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot SELF-MING-GANG tile " << nameOf(tile) << ", hand="
-                   << dump();
+                               << dump();
         return false;
     }
     takeTilesOfKind(tile, 1);
@@ -395,13 +395,13 @@ bool Hand::hu(const TilePtr& tile) {
     }
     if (tile->isHidden()) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Try to hu a hidden tile " << tile->getName() << " for "
-                   << dump();
+                               << dump();
         return false;
     }
     bool selfDrawn = tile->getOrigin() == myOrigin_;
     if (!selfDrawn && getMeasure() >= maxTiles_) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Too many tiles in hand while hu tile " << tile->getName()
-                   << ", hand = " << dump();
+                               << ", hand = " << dump();
         return false;
     }
     winningTile_ = tile;

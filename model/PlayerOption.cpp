@@ -35,8 +35,8 @@ SafePtr<TingOption> TingOption::fromMessage(const vtl::Record& record) {
     const size_t complete = std::min({waits.size(), flags.size(), fan.size()});
     if (waits.size() != complete || flags.size() != complete || fan.size() != complete) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Ting option of " << tileName(static_cast<int16_t>(tile))
-                   << " has " << waits.size() << " waits, " << flags.size() << " flags and "
-                   << fan.size() << " FAN values; " << complete << " kept";
+                               << " has " << waits.size() << " waits, " << flags.size() << " flags and "
+                               << fan.size() << " FAN values; " << complete << " kept";
         waits.resize(complete);
         flags.resize(complete);
         fan.resize(complete);

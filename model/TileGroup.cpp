@@ -17,12 +17,12 @@ void TileGroup::addTile(const TilePtr& tile) {
     if (!tile) return;
     if (tiles_.size() >= kMaxTiles) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Size of tilegroup is already up to 4" << toString()
-                   << ", but you ";
+                               << ", but you ";
         return;
     }
     if (contains(tile.get())) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Tilegroup already contains " << tile->getName()
-                   << ", tg = " << toString();
+                               << ", tg = " << toString();
         return;
     }
     auto place = std::find_if(tiles_.begin(), tiles_.end(),

@@ -99,7 +99,7 @@ void GDIRenderSystem::loadFont(const FontDesc& desc) {
     int height = sizeUsable ? static_cast<int>(desc.size) : 0;
     if (desc.face.size() > FontDesc::kMaxFaceLength || height < 1) {
         VTL_LOG(vtl::kLogCritical) << "Cannot load font " << vtl::escapeForLog(desc.face)
-                    << (height < 1 ? " (size out of range)" : " (face name too long)");
+                                   << (height < 1 ? " (size out of range)" : " (face name too long)");
         return;
     }
     fonts_.store(desc.name, std::make_shared<FontEntry>(desc.name, desc.face, height,

@@ -113,9 +113,9 @@ bool GDIRenderer::drawImage(wxDC& dc, const ImageItem& item) {
     const RasterImage& image = entry->image;
     if (!sourceFits(item.src, image.width(), image.height())) {
         VTL_LOG(vtl::kLogError) << "Refused to draw " << vtl::escapeForLog(item.imageName) << ": source ("
-                    << item.src.left << "," << item.src.top << "," << item.src.right << ","
-                    << item.src.bottom << ") lies outside the image " << image.width() << "x"
-                    << image.height();
+                                << item.src.left << "," << item.src.top << "," << item.src.right << ","
+                                << item.src.bottom << ") lies outside the image " << image.width() << "x"
+                                << image.height();
         return false;
     }
     ItemRect dst = item.dst.normalized();

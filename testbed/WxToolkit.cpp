@@ -18,7 +18,8 @@ public:
 class ModuleLogTarget : public wxLog {
 protected:
     void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-        VTL_LOG(level <= wxLOG_Error ? vtl::kLogError : vtl::kLogInfo) << "toolkit: " << vtl::escapeForLog(text.utf8_string());
+        VTL_LOG(level <= wxLOG_Error ? vtl::kLogError : vtl::kLogInfo)
+            << "toolkit: " << vtl::escapeForLog(text.utf8_string());
     }
 };
 

@@ -47,7 +47,7 @@ std::wstring siteAddress(const char* siteKey, const std::wstring& pathAndQuery) 
     const std::wstring site = config ? config->getString(siteKey, L"") : std::wstring();
     if (!isPlainSite(site)) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!No web address for " << pathAndQuery << ": the setting \"" << siteKey
-                   << "\" is " << (site.empty() ? "not set" : "not a plain site address");
+                               << "\" is " << (site.empty() ? "not set" : "not a plain site address");
         return std::wstring();
     }
     return withoutClosingSlash(site) + pathAndQuery;

@@ -14,7 +14,7 @@ class DefaultConnection : public Connection {
 public:
     bool send(Message* message, const std::wstring& serverAddress) override {
         VTL_LOG(kLogInfo) << "Warning!!!No connection, request not sent to \"" << serverAddress
-                   << "\": " << (message ? message->toString() : std::string("no message"));
+                          << "\": " << (message ? message->toString() : std::string("no message"));
         return false;
     }
 };

@@ -201,7 +201,8 @@ bool FlashStandIn::fire(const std::wstring& name, const std::vector<std::wstring
     call.arguments = arguments;
     VTL_LOG(kLogInfo) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " -> " << describe(call);
     if (!handler_) {
-        VTL_LOG(kLogInfo) << "Warning!!!" << "No handler for the call of movie " << escapeForLog(toAnsi(getMovieFile()));
+        VTL_LOG(kLogInfo) << "Warning!!!" << "No handler for the call of movie "
+                          << escapeForLog(toAnsi(getMovieFile()));
         return false;
     }
     return handler_(context_, &call);

@@ -13,7 +13,7 @@ std::string text(const wxString& s) { return escapeForLog(s.utf8_string()); }
 void logAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
                   const wxString& message) {
     VTL_LOG(kLogError) << "Toolkit assertion failed: " << text(file) << "(" << line << ") in " << text(function)
-               << ": " << text(condition) << (message.empty() ? "" : ": ") << text(message);
+                       << ": " << text(condition) << (message.empty() ? "" : ": ") << text(message);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ int GameClient::onChatMessage(const vtl::Message& message, int match) {
     SafePtr<ChatAction> chat = ChatAction::fromMessage(message);
     if (!chat) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!! cannot create chat action with " << objectIdentifier(&message)
-                   << ", content = " << messageText(message);
+                               << ", content = " << messageText(message);
         return MSG_DONE;
     }
     setClientAction(chat);
@@ -165,7 +165,7 @@ bool GameClient::changeState(int32_t id) {
     GameState* next = getState(id);
     if (!next) return false;
     VTL_LOG(vtl::kLogInfo) << "GameClient change state from " << (current_ ? current_->toString() : "NULL")
-               << " to " << next->toString() << ", game client = " << dump();
+                           << " to " << next->toString() << ", game client = " << dump();
     if (current_) {
         current_->stopTimer();
         current_->onLeave(next);
@@ -186,7 +186,7 @@ int32_t GameClient::setSessionState(int32_t code) { return session_ ? session_->
 
 void GameClient::close(CloseReason reason, const std::wstring& text) {
     VTL_LOG(vtl::kLogInfo) << "GameClient close, reason = " << closeReasonCode(reason)
-               << ", gameclient = " << objectIdentifier(this) << ", " << dump();
+                           << ", gameclient = " << objectIdentifier(this) << ", " << dump();
     if (session_) closeSession(*session_, reason, text);
 }
 
@@ -201,7 +201,7 @@ int GameClient::handleMessage(const vtl::Message& message, int match) {
         if (!state) return MSG_IGNORED;
         if (!state->accept(message, match)) {
             VTL_LOG(vtl::kLogInfo) << "Message not accepted, skipped, this = " << dump()
-                       << ", msg = " << messageText(message);
+                                   << ", msg = " << messageText(message);
             return MSG_SKIP;
         }
         const uint64_t changesBefore = stateChanges_;
@@ -209,7 +209,7 @@ int GameClient::handleMessage(const vtl::Message& message, int match) {
         switch (result) {
         case MSG_INVALID:
             VTL_LOG(vtl::kLogInfo) << "Invalid Message, code = " << message.getType()
-                       << ", state = " << state->toString();
+                                   << ", state = " << state->toString();
             VTL_LOG(vtl::kLogInfo) << " -- msg = " << messageText(message);
             if (session_) enterExceptionState(*session_);
             return MSG_INVALID;
@@ -223,8 +223,8 @@ int GameClient::handleMessage(const vtl::Message& message, int match) {
         case MSG_STATE_CHANGED:
             if (stateChanges_ == changesBefore) {
                 VTL_LOG(vtl::kLogInfo) << "Warning!!! " << state->toString()
-                           << " answered a state change without changing state, msg = "
-                           << messageText(message);
+                                       << " answered a state change without changing state, msg = "
+                                       << messageText(message);
                 return MSG_FAILED;
             }
             if (pass >= maxPasses) {
@@ -237,7 +237,7 @@ int GameClient::handleMessage(const vtl::Message& message, int match) {
             return MSG_FAILED;
         default:
             VTL_LOG(vtl::kLogInfo) << "Warning!!! You accepted but return " << result
-                       << ", msg = " << messageText(message);
+                                   << ", msg = " << messageText(message);
             return result;
         }
     }

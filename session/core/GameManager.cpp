@@ -221,7 +221,7 @@ void GameManager::activateView(const ActiveSession* session) {
 void GameManager::destroyView(vtl::View* view) {
     if (!isLiveView(view)) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!! no live gameview " << objectIdentifier(view)
-                   << ", request ignored";
+                               << ", request ignored";
         return;
     }
     VTL_LOG(vtl::kLogInfo) << "Destroy gameview " << objectIdentifier(view);
@@ -244,7 +244,7 @@ void GameManager::deleteAllViews(GameClient& client) {
         vtl::View* view = ref.get();
         if (!view) continue;
         VTL_LOG(vtl::kLogInfo) << "Delete view " << objectIdentifier(view) << " of gameclient "
-                   << objectIdentifier(&client);
+                               << objectIdentifier(&client);
         delete view;
     }
     VTL_LOG(vtl::kLogInfo) << "Delete all views of gameclient " << client.dump() << " OK";

@@ -73,7 +73,7 @@ bool ObserverGameClient::sendObserveRequest(int32_t apply, int32_t count) {
     std::wstring server;
     if (!session || !getObserveServer(*session, server)) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no observation server for session "
-                   << (session ? sessionToString(*session) : std::string("NULL"));
+                               << (session ? sessionToString(*session) : std::string("NULL"));
         return false;
     }
     vtl::MessagePtr request = createHostMessage(MSG_OBSERVE_REQUEST);

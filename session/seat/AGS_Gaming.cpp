@@ -89,7 +89,7 @@ void AGS_Gaming::matchReply(ActionWait& wait, const PlayerAction& received) {
         break;
     case PlayerAction::OtherAction:
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Invalid reply of " << pending->toString() << ", reply is "
-                   << received.toString();
+                               << received.toString();
         wait.end();
         break;
     default: break;
@@ -116,13 +116,13 @@ void AGS_Gaming::expire(ActionWait& wait, const char* kind, bool warnOnlyShortWa
     const bool mayWarn = !warnOnlyShortWaits || wait.getInterval() == kShortReplyMs;
     if (wait.getTries() < 2 && mayWarn) {
         VTL_LOG(vtl::kLogInfo) << "TimeoutOf" << kind << " and warn, pending" << kind << " = "
-                   << pending->toString();
+                               << pending->toString();
         wait.extend();
         getClient().setClientAction(ClientActionPtr(new TimeoutAction(kRetryAutoretry)));
         return;
     }
     VTL_LOG(vtl::kLogInfo) << "TimeoutOf" << kind << " and giveup, pending" << kind << " = "
-               << pending->toString();
+                           << pending->toString();
     wait.end();
     getClient().setClientAction(ClientActionPtr(new TimeoutAction(kGiveUpAutoretry)));
 }

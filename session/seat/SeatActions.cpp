@@ -188,7 +188,7 @@ bool AGS_Gaming::tingWithTile(int16_t code, uint8_t autoGang, uint8_t ziMoOnly) 
         TingAction::create(mySeat_, static_cast<uint16_t>(code), autoGang, ziMoOnly);
     if (!action) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "Cannot create action for ting "
-                   << myStatus_->findTingOption(code)->toString();
+                               << myStatus_->findTingOption(code)->toString();
         return false;
     }
     return sendAction(action);

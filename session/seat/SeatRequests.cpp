@@ -27,7 +27,7 @@ bool sendSessionRequest(GameClient& client, int16_t type,
     std::wstring server;
     if (!session || !getSessionServer(*session, server)) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no server for request " << typeText(type) << " of session "
-                   << (session ? sessionToString(*session) : std::string("NULL"));
+                               << (session ? sessionToString(*session) : std::string("NULL"));
         return false;
     }
     vtl::MessagePtr request = createHostMessage(type);
@@ -45,7 +45,7 @@ SafePtr<vtl::GameTypeRecord> requireGameType(const GameClient& client, const cha
                                                   : SafePtr<vtl::GameTypeRecord>();
     if (!record)
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no game type record for " << purpose << ", session = "
-                   << (session ? sessionToString(*session) : std::string("NULL"));
+                               << (session ? sessionToString(*session) : std::string("NULL"));
     return record;
 }
 

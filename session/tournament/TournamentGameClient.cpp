@@ -133,7 +133,7 @@ void TournamentGameClient::refreshTournamentInfo() {
         infoView_->update(0);
     } else {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament information for tournament "
-                   << (record ? record->getTourID() : 0);
+                               << (record ? record->getTourID() : 0);
     }
     update(UPDATE_REFRESH);
 }
@@ -265,7 +265,7 @@ void TournamentGameClient::moveToTournament(int32_t tourId, int32_t seriesId) {
         // The session keeps the record it has: a session without one would
         // lose its server and its ids.
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament record to move to, TourID = " << tourId
-                   << ", SeriesID = " << seriesId;
+                               << ", SeriesID = " << seriesId;
         return;
     }
     const bool wasSeriesEntry = session->isSeriesEntry();
@@ -287,7 +287,7 @@ void TournamentGameClient::setRebuyOpen(int32_t tourId, int32_t seriesId, bool o
                             : lobby->getTournamentBySeries(seriesId, kSeriesSelector);
     if (!record) {
         VTL_LOG(vtl::kLogInfo) << "Warning!!!" << "no tournament record for its rebuy, TourID = " << tourId
-                   << ", SeriesID = " << seriesId;
+                               << ", SeriesID = " << seriesId;
         return;
     }
     record->setRebuyOpen(open);

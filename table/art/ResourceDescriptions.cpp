@@ -82,7 +82,7 @@ bool ResourceDescriptions::getDescription(int32_t type, int32_t subType, int32_t
     const ResourceDescription* d = find(type, subType);
     if (!d) {
         VTL_LOG(vtl::kLogError) << "Cannot get the description of resource type (" << type << "," << subType
-                    << ")";
+                                << ")";
         return false;
     }
     const int64_t left = d->x + int64_t{frame} * d->width;

@@ -20,7 +20,7 @@ public:
     ~Skipped() {
         if (count_ > 0)
             VTL_LOG(vtl::kLogInfo) << "Warning!!!" << count_ << " " << what_
-                        << " beyond the table layout not shown, relative seat " << rel_;
+                                   << " beyond the table layout not shown, relative seat " << rel_;
     }
     Skipped(const Skipped&) = delete;
     Skipped& operator=(const Skipped&) = delete;

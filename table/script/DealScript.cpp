@@ -51,7 +51,7 @@ void DealScript::replaceFlower(int seat, int16_t replacement, int16_t flower) {
         hand.pop_back();
     } else {
         VTL_LOG(vtl::kLogInfo) << "Warning!!! Invalid buhua script, flower = " << tileName(flower)
-                    << ", but the end is " << (hand.empty() ? std::string("NULL") : tileName(hand.back()));
+                               << ", but the end is " << (hand.empty() ? std::string("NULL") : tileName(hand.back()));
     }
     hand.push_back(replacement);
     std::sort(hand.begin(), hand.end());

@@ -73,7 +73,7 @@ void MahjongSoundResource::addVariant(const SoundItem& item, const std::wstring&
     if (count >= kSoundVariantLimit) {
         // One more would take the key of the next sub-type's first variant.
         VTL_LOG(vtl::kLogError) << "Too many variants of sound (" << item.type << "," << item.subType << ","
-                    << item.gender << "), skipped: " << vtl::escapeForLog(item.sound);
+                                << item.gender << "), skipped: " << vtl::escapeForLog(item.sound);
         return;
     }
     paths_[base + count] = path;

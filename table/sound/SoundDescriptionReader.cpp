@@ -48,8 +48,8 @@ bool readItem(const wxXmlNode& node, SoundItem& item) {
     item.gender = readGender(node);
     if (!fitsTheKey(item)) {
         VTL_LOG(vtl::kLogError) << "Sound item outside the key's ranges, skipped: Sound = "
-                    << vtl::escapeForLog(item.sound) << ", Type = " << item.type
-                    << ", SubType = " << item.subType;
+                                << vtl::escapeForLog(item.sound) << ", Type = " << item.type
+                                << ", SubType = " << item.subType;
         return false;
     }
     return true;

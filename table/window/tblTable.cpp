@@ -243,7 +243,7 @@ void tblTable::composeLayers(bool dirty, bool firstFrame) {
     const int64_t t3 = vtl::Timer::getTicks();
     unpresented_.insert(changed.begin(), changed.end());
     VTL_LOG(vtl::kLogInfo) << "background flash render time: " << (t1 - t0) << " c++ render time: " << (t2 - t1)
-                << "foreground render time: " << (t3 - t2);
+                           << "foreground render time: " << (t3 - t2);
 }
 
 wxRegion tblTable::coverOf(const vtl::ChangeSet& changed) {

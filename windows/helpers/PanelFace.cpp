@@ -27,7 +27,7 @@ wxString panelFaceName() {
     if (!face.empty()) return face;
     static std::atomic<bool> told{false};
     if (!told.exchange(true))
-        VTL_LOG(vtl::kLogInfo) << "Text " << kFaceNameText << " is no plain face name, " << kDefaultFace << " is taken: "
-                    << vtl::escapeForLog(text.utf8_string());
+        VTL_LOG(vtl::kLogInfo) << "Text " << kFaceNameText << " is no plain face name, " << kDefaultFace
+                               << " is taken: " << vtl::escapeForLog(text.utf8_string());
     return kDefaultFace;
 }
