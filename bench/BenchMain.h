@@ -22,6 +22,7 @@ private:
 
 // Takes the benchmark flags, runs the benchmarks through a reporter that
 // keeps their times and hands it to afterRuns; beforeRuns comes between the
-// flags and the runs.
-void runBenchmarks(int& argc, char** argv, const std::function<void()>& beforeRuns,
+// flags and the runs. False, each reason told on stderr, when a run refused
+// to report.
+bool runBenchmarks(int& argc, char** argv, const std::function<void()>& beforeRuns,
                    const std::function<void(const RatioReporter&)>& afterRuns);

@@ -13,12 +13,13 @@
 #include "model/PlayerStatus.h"
 #include "model/UpdateFlags.h"
 #include "round_messages.h"
-#include "scene/GDIRenderer.h"
 #include "session/core/GS_Gaming.h"
 #include "session/core/StateIds.h"
 #include "table/art/TRLoaderThread.h"
 #include "table/script/DealScript.h"
+#include "table/tiles/tblTile.h"
 #include "table/view/tlbView.h"
+#include "table/widgets/tblShaZhi.h"
 
 namespace {
 
@@ -103,6 +104,39 @@ TableBench::TableBench() : files_(BENCH_ART_DIR), round_(MidGameRound::make()) {
         if (SafePtr<TRLoaderThread> thread = notifier->thread()) thread->join();
     useArt_ = std::make_unique<ScopedWidgetArt>(art_.get());
 
+    problem_ = dealRound();
+    clock_.advance(GS_Gaming::kGameInitMs);
+    if (problem_.empty() && client_->getStateId() != STATE_GAMING) problem_ = "the client is not in play";
+
+    beforeDiscard_ = round_.model(false);
+    afterDiscard_ = round_.model(true);
+    if (!beforeDiscard_ || !afterDiscard_) problem_ = "the round's messages do not apply";
+    view_.model = beforeDiscard_.get();
+
+    frame_ = new wxFrame(nullptr, wxID_ANY, "table");
+    table_ = new tblTable(frame_, wxID_ANY);
+    table_->init(&view_);
+    renderer_ = dynamic_cast<GDIRenderer*>(table_->getRenderer());
+    frame_->Show();
+    wxYield();
+    if (!table_->IsShownOnScreen()) problem_ = "the table window is not on the screen";
+    if (!table_->getForegroundMovie()) problem_ = "the table has no movies: nothing would be composed";
+    if (!renderer_) problem_ = "the table draws through no device-context renderer";
+    if (!problem_.empty()) return;
+    // The first frames make the layers and the sheets' bitmaps once for the
+    // table's life; the frames measured come after them.
+    int64_t drawnBefore = 0;
+    for (bool cleared : {false, true, false}) {
+        view_.cleared = cleared;
+        drawnBefore = drawnTotal();
+        present(true);
+    }
+    if (shownObjects() == 0 || drawnTotal() == drawnBefore) problem_ = "the table draws nothing";
+}
+
+std::string TableBench::dealRound() {
+    view_.show(nullptr);
+    client_.reset();
     session_ = fakes::makeSession(vtl::ActiveSession::RingSeat, STATE_GAME_INIT);
     client_ = new RingGameClient(nullptr, session_.get());
     SafePtr<SessionInfo> info(new SessionInfo);
@@ -110,31 +144,8 @@ TableBench::TableBench() : files_(BENCH_ART_DIR), round_(MidGameRound::make()) {
     info->setMyIndex(0);
     client_->setSessionInfo(info);
     client_->syncState();
-    if (client_->handleMessage(*round_.messages.front(), 0) != 1) problem_ = "the deal was refused";
-    clock_.advance(GS_Gaming::kGameInitMs);
-    if (client_->getStateId() != STATE_GAMING) problem_ = "the client is not in play";
-
-    beforeDiscard_ = round_.model(false);
-    afterDiscard_ = round_.model(true);
-    if (!beforeDiscard_ || !afterDiscard_) problem_ = "the round's messages do not apply";
-    view_.model = beforeDiscard_.get();
     view_.show(client_.get());
-
-    frame_ = new wxFrame(nullptr, wxID_ANY, "table");
-    table_ = new tblTable(frame_, wxID_ANY);
-    table_->init(&view_);
-    frame_->Show();
-    wxYield();
-    if (!table_->IsShownOnScreen()) problem_ = "the table window is not on the screen";
-    if (!table_->getForegroundMovie()) problem_ = "the table has no movies: nothing would be composed";
-    if (!problem_.empty()) return;
-    // The first frames make the layers and the sheets' bitmaps once for the
-    // table's life; the frames measured come after them.
-    for (bool cleared : {false, true, false}) {
-        view_.cleared = cleared;
-        present(true);
-    }
-    if (shownObjects() == 0 || lastDrawn() == 0) problem_ = "the table draws nothing";
+    return client_->handleMessage(*round_.messages.front(), 0) == 1 ? std::string() : "the deal was refused";
 }
 
 TableBench::~TableBench() {
@@ -178,12 +189,26 @@ void TableBench::tickClock() {
     view_.dirtyFlags |= GM_UPDATE_TIMERS;
 }
 
-void TableBench::startOpening() {
+bool TableBench::startOpening(std::string& reason) {
     view_.script = nullptr;
+    opening_.reset();
+    reason = dealRound();
+    const int32_t state = client_->getStateId();
+    if (reason.empty() && state != STATE_GAME_INIT && state != STATE_GAMING)
+        reason = "the client dealt again is not in the hand (state " + std::to_string(state) + ")";
+    if (!reason.empty()) return false;
     opening_ = std::make_unique<DealScript>(&view_);
     view_.script = opening_.get();
     opening_->start();
     present(true);
+    return true;
+}
+
+int TableBench::openingFrames(int frameMs) const {
+    Script::Timeline timeline;
+    if (view_.model) buildDealTimeline(*view_.model, timeline);
+    const int lastStep = timeline.empty() ? 0 : timeline.rbegin()->first;
+    return frameMs > 0 ? (lastStep + frameMs - 1) / frameMs : 0;
 }
 
 bool TableBench::openingRuns() const { return opening_ && !opening_->getTimeline().empty(); }
@@ -204,14 +229,20 @@ void TableBench::showRound(bool afterDiscard, uint32_t flags) {
 
 void TableBench::clear() { view_.cleared = true; }
 
-size_t TableBench::shownObjects() const {
-    size_t shown = 0;
-    for (tblObject* object : table_->getTableView()->getObjects()) shown += object->isVisible() ? 1 : 0;
-    return shown;
+size_t TableBench::shownObjects() const { return sight().shownObjects; }
+
+TableSight TableBench::sight() const {
+    TableSight sight;
+    for (tblObject* object : table_->getTableView()->getObjects()) {
+        if (!object->isVisible()) continue;
+        ++sight.shownObjects;
+        if (dynamic_cast<tblShaZhi*>(object)) ++sight.dice;
+        if (auto* tile = dynamic_cast<tblTile*>(object)) {
+            const int32_t style = tile->getDesc().style;
+            if (style == STYLE_WALL || style == STYLE_WALL_RESERVED) ++sight.wallTiles;
+        }
+    }
+    return sight;
 }
 
-int TableBench::lastDrawn() const {
-    auto* renderer = dynamic_cast<GDIRenderer*>(table_->getRenderer());
-    if (!renderer) return 0;
-    return renderer->lastCounts().images + renderer->lastCounts().texts;
-}
+int64_t TableBench::drawnTotal() const { return renderer_ ? renderer_->drawnTotal() : 0; }

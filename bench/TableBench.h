@@ -3,7 +3,9 @@
 // testbed's host objects, the table's built art, and a table window shown
 // in a frame of its own. The table is drawn from one of two round models
 // decoded from the same game's messages: the round up to a draw, and the
-// same round one discard later.
+// same round one discard later. Each opening follows a new deal to a new
+// client, as at a real table: a client left in play while the clock runs on
+// hears nothing from its server and leaves the round.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "FakeHost.h"
 #include "FolderResources.h"
 #include "model/GameModel.h"
+#include "scene/GDIRenderer.h"
 #include "session/ring/RingGameClient.h"
 #include "table/art/MahjongResource.h"
 #include "table/art/WidgetArt.h"
@@ -32,6 +35,14 @@ struct MidGameRound {
     // The round model after the messages (and the discard, when asked);
     // null when a message would not apply.
     SafePtr<GameModel> model(bool withDiscard) const;
+};
+
+// What the table shows in a frame: its objects shown, the dice among them
+// and the wall's tiles.
+struct TableSight {
+    size_t shownObjects = 0;
+    int dice = 0;
+    int wallTiles = 0;
 };
 
 // The table's view: it shows the chosen round model of the client in play,
@@ -69,8 +80,13 @@ public:
     // The turn clock of the round shown ticks one second (wound up again
     // before it runs out).
     void tickClock();
-    // The opening of the round shown (dice, wall, deal) starts again.
-    void startOpening();
+    // The round is dealt again to a new client and its opening (dice,
+    // wall, deal) starts; false, with the reason, when the client is not
+    // in the hand afterwards.
+    bool startOpening(std::string& reason);
+    // The frames one opening plays, frameMs apart, from its first step to
+    // its last.
+    int openingFrames(int frameMs) const;
     // False once the opening has played its last step.
     bool openingRuns() const;
     // Time passes on the table's clock: the opening's steps, the frame the
@@ -79,10 +95,14 @@ public:
     void advance(int ms);
 
     size_t shownObjects() const;
-    // The pictures and texts the renderer drew in the last frame.
-    int lastDrawn() const;
+    TableSight sight() const;
+    // The pictures and texts the renderer drew in every frame so far.
+    int64_t drawnTotal() const;
 
 private:
+    // A new client of a new session takes the round's deal; the reason
+    // when it refused it.
+    std::string dealRound();
     // Waits until the display has done every drawing asked of it since the
     // table's count of frames put on the window stood at presentsBefore.
     void waitForDisplay(long presentsBefore) const;
@@ -101,5 +121,6 @@ private:
     std::unique_ptr<Script> opening_;
     wxFrame* frame_ = nullptr;
     tblTable* table_ = nullptr;
+    GDIRenderer* renderer_ = nullptr;
     std::string problem_;
 };

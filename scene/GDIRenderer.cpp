@@ -69,6 +69,7 @@ void GDIRenderer::renderFrame(wxDC& target, wxDC* background, DirtySet& dirty) {
         if (background) back_->Blit(0, 0, width(), height(), background, 0, 0);
         // Each item once, through the union of the changed areas.
         lastCounts_ = drawEntries(*back_, changes.redraw);
+        drawnTotal_ += lastCounts_.images + lastCounts_.texts;
         target.DestroyClippingRegion();
         target.SetDeviceClippingRegion(region);
         target.Blit(0, 0, width(), height(), back_.get(), 0, 0);

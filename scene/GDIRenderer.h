@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -46,6 +47,9 @@ public:
         int texts = 0;
     };
     FrameCounts lastCounts() const { return lastCounts_; }
+    // The pictures and texts every frame since the renderer was made drew:
+    // what a run of frames did, whether or not its last one drew.
+    int64_t drawnTotal() const { return drawnTotal_; }
     // The back buffer (null before the first frame).
     const wxBitmap* backBuffer() const { return back_ ? &backBitmap_ : nullptr; }
 
@@ -65,4 +69,5 @@ private:
     std::unique_ptr<wxMemoryDC> back_;
     std::map<std::pair<std::wstring, std::string>, ItemRect> textSizes_;
     FrameCounts lastCounts_;
+    int64_t drawnTotal_ = 0;
 };

@@ -97,6 +97,7 @@ TEST_F(RendererPixelTest, OnlyTheChangedRegionsAreRepainted) {
     render();
     EXPECT_TRUE(untouchedOutside({})) << "an unchanged frame paints nothing";
     EXPECT_EQ(renderer_->lastCounts().images, 0);
+    EXPECT_EQ(renderer_->drawnTotal(), 3) << "two pictures, then the one that moved, then none";
 }
 
 TEST_F(RendererPixelTest, EachFrameClipsToItsOwnRegion) {
