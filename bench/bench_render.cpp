@@ -70,11 +70,11 @@ void printRatios(const std::map<std::string, double>& t, const char* arg) {
 int main(int argc, char** argv) {
     BenchDisplay display("bench_render");
     if (!display.isOk()) return 1;
-    runBenchmarks(
+    const bool reported = runBenchmarks(
         argc, argv, [] { std::printf("tiles cut from: %s\n", scene(0).artSource().c_str()); },
         [](const RatioReporter& reporter) {
             printRatios(reporter.times, "0");
             printRatios(reporter.times, "450");
         });
-    return 0;
+    return reported ? 0 : 1;
 }
