@@ -8,6 +8,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include "session/core/LayoutValues.h"
 #include "vtl/ImageFile.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
@@ -46,6 +47,11 @@ void dropUnsoundPictures(wxXmlNode* root, const wxString& folder) {
 bool loadLayoutFile(const std::wstring& path) {
     auto document = std::make_unique<wxXmlDocument>();
     if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
+    const std::string beyond = layoutValueBeyondScreen(*document->GetRoot());
+    if (!beyond.empty()) {
+        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path)) << ": " << beyond;
+        return false;
+    }
     dropUnsoundPictures(document->GetRoot(), wxFileName(wxString(path)).GetPath());
     // The layout resource owns the document from here on, under the name the
     // toolkit gives a file it loads itself (its Unload finds it by the path).

@@ -6,10 +6,12 @@
 // only through here. The toolkit's layout loader works by recursion over the
 // document, so a file nested deeper, or larger, than a window layout can be
 // is refused before it sees it: false with one log line that names the file
-// and the reason (the bounded XML loader's). False, too, when the toolkit
-// does not take the document. A picture the layout names whose header is
-// impossible (vtl/ImageHeader.h) is taken out of it first, with its log line:
-// the window shows none in its place.
+// and the reason (the bounded XML loader's), and so is one holding a number
+// beyond what a screen holds (session/core/LayoutValues.h), before any window
+// is built from it. False, too, when the toolkit does not take the document.
+// A picture the layout names whose header is impossible (vtl/ImageHeader.h)
+// is taken out of it first, with its log line: the window shows none in its
+// place.
 bool loadLayoutFile(const std::wstring& path);
 
 // What a layout may be: far beyond the module's own (a few kilobytes, a

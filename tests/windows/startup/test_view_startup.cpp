@@ -161,6 +161,9 @@ TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
         {"largest.xrc", nestedLayout(3, kMaxLayoutBytes), nullptr},
         {"larger.xrc", nestedLayout(3, kMaxLayoutBytes + 1), "larger than 1048576 bytes"},
         {"broken.xrc", "<resource><object>", "not well-formed XML"},
+        {"far.xrc", "<resource>\n<object class=\"wxPanel\" name=\"P\"><pos>-2147483648,2147483647</pos>"
+                    "</object></resource>",
+         "pos \"-2147483648,2147483647\" on line 2 is beyond what a screen holds: -32767 to 32767"},
     };
     for (const Case& c : cases) {
         const std::string path = dir.write(c.name, c.text);
@@ -171,6 +174,19 @@ TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
             EXPECT_TRUE(log.contains(path + ": " + c.refusal)) << log.text();
         }
         EXPECT_EQ(c.refusal == nullptr, wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << c.name;
+    }
+}
+
+TEST(LayoutFile, EveryShippedLayoutIsTakenWithoutALine) {
+    windowstest::WindowsHost host;
+    std::vector<std::string> files(std::begin(kWindowLayoutFiles), std::end(kWindowLayoutFiles));
+    files.push_back("console.xrc");
+    for (const std::string& file : files) {
+        const std::string path = MAHJONG_SOURCE_DIR "/resources/" + file;
+        vtl::LogCapture log;
+        EXPECT_TRUE(loadLayoutFile(vtl::toUnicode(path))) << file;
+        EXPECT_TRUE(log.records().empty()) << file << "\n" << log.text();
+        EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << file;
     }
 }
 

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "TestFiles.h"
+#include "session/core/LayoutValues.h"
+
+namespace {
+
+// What the value check says of a layout text; "(not XML)" when it is none.
+std::string verdictOn(const std::string& text) {
+    wxXmlDocument document;
+    wxMemoryInputStream in(text.data(), text.size());
+    if (!document.Load(in, "UTF-8") || !document.GetRoot()) return "(not XML)";
+    return layoutValueBeyondScreen(*document.GetRoot());
+}
+
+// A frame holding one button, `inner` written inside the button's element;
+// the button's elements begin on line 3.
+std::string buttonWith(const std::string& inner) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
+           "<object class=\"wxFrame\" name=\"F\"><object class=\"wxButton\" name=\"B\">" +
+           inner + "</object></object>\n</resource>\n";
+}
+
+// A box sizer item holding a button, `inner` inside the item.
+std::string sizerItemWith(const std::string& inner) {
+    return buttonWith("</object><object class=\"wxBoxSizer\"><object class=\"sizeritem\">" + inner +
+                      "<object class=\"wxButton\" name=\"C\"/></object>");
+}
+
+TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
+    struct Case {
+        const char* what;
+        std::string layout;
+        const char* verdict;  // a part of the reason; empty: taken
+    };
+    const Case cases[] = {
+        // The table frame's title panel the toolkit had GTK draw with a negative height.
+        {"the issue's position", buttonWith("<pos>-2147483648,2147483647</pos>"),
+         "pos \"-2147483648,2147483647\" on line 3 is beyond what a screen holds: -32767 to 32767"},
+        {"positions at the bound", buttonWith("<pos>-32767,32767</pos>"), ""},
+        {"a position past it", buttonWith("<pos>0,32768</pos>"), "pos \"0,32768\""},
+        {"a position before it", buttonWith("<pos>-32768,0</pos>"), "pos \"-32768,0\""},
+        {"sizes at the bound", buttonWith("<size>32767,32767</size>"), ""},
+        {"a size past it", buttonWith("<size>32768,30</size>"),
+         "size \"32768,30\" on line 3 is beyond what a screen holds: -1 (the default) or 0 to 32767"},
+        {"the issue's values as a size", buttonWith("<size>2147483647,2147483647</size>"), "size"},
+        {"the default size", buttonWith("<size>-1,-1</size>"), ""},
+        {"a negative size", buttonWith("<size>-50,-7</size>"), "size \"-50,-7\""},
+        {"a size of -2", buttonWith("<size>-2,20</size>"), "size \"-2,20\""},
+        {"dialog units at their bound", buttonWith("<pos>-8191,8191d</pos><size>8191,8191d</size>"), ""},
+        {"dialog units past it", buttonWith("<size>8192,10d</size>"),
+         "size \"8192,10d\" on line 3 is beyond what a screen holds: -1 (the default) or 0 to 8191 dialog units"},
+        {"a border in dialog units", sizerItemWith("<border>9000d</border>"), "border \"9000d\""},
+        {"a border past the bound", sizerItemWith("<border>2147483647</border>"), "border"},
+        {"a border, an option and a minimal size", sizerItemWith("<option>1</option><border>4</border>"
+                                                                 "<minsize>20,-1</minsize>"), ""},
+        {"a minimal size past the bound", sizerItemWith("<minsize>5,2147483647</minsize>"), "minsize"},
+        {"a maximal size past the bound", buttonWith("<maxsize>40000,10</maxsize>"), "maxsize"},
+        {"an option past the bound", sizerItemWith("<option>2147483647</option>"),
+         "option \"2147483647\" on line 3 is beyond what a screen holds: 0 to 32767"},
+        {"a negative option", sizerItemWith("<option>-1</option>"), "option"},
+        {"gaps past the bound", buttonWith("</object><object class=\"wxGridSizer\"><vgap>70000</vgap>"),
+         "vgap"},
+        {"a cell far down", sizerItemWith("<cellpos>2000000000,3</cellpos>"), "cellpos"},
+        {"a cell and its span", sizerItemWith("<cellpos>3,4</cellpos><cellspan>1,2</cellspan>"), ""},
+        {"growable columns with their weights", buttonWith("</object><object class=\"wxFlexGridSizer\">"
+                                                           "<growablecols>0:1,1:40000</growablecols>"),
+         "growablecols \"0:1,1:40000\""},
+        {"a status bar's fields", buttonWith("</object><object class=\"wxStatusBar\"><fields>2000000000</fields>"),
+         "fields"},
+        // Read as the toolkit reads them: spaces and a sign before the digits,
+        // numbers beyond a long's, the first and the last of three.
+        {"spaces and a sign", buttonWith("<pos> 5,+40000</pos>"), "pos \" 5,+40000\""},
+        {"beyond a long", buttonWith("<size>-99999999999999999999,20</size>"), "size"},
+        {"a number in the middle", buttonWith("<pos>1,99999,2</pos>"), "pos"},
+        {"a text after a comment", buttonWith("<pos><!-- moved -->-2147483648,0</pos>"), "pos"},
+        {"a text in CDATA", buttonWith("<pos><![CDATA[-2147483648,0]]></pos>"), "pos"},
+        // No number: the toolkit says so in the log and takes its default.
+        {"words", buttonWith("<size>four,three</size><pos>left</pos>"), ""},
+        // Styles are names to the toolkit; a number is an unknown flag it logs.
+        {"a style number", buttonWith("<style>2147483647</style>"), ""},
+        {"a font", buttonWith("<font><size>12</size><weight>bold</weight><relativesize>1.5</relativesize></font>"),
+         ""},
+        {"a font at the bound", buttonWith("<font><size>1000</size><weight>1000</weight></font>"), ""},
+        {"a font past it", buttonWith("<font><size>1000.5</size></font>"),
+         "size \"1000.5\" on line 3 is beyond what a screen holds: -1 (the default) or above 0 to 1000 points"},
+        {"a font far past it", buttonWith("<ownfont><size>1e30</size></ownfont>"), "size \"1e30\""},
+        {"a font of no size", buttonWith("<font><size>0</size></font>"), "size \"0\""},
+        {"a font of a negative size", buttonWith("<font><size>-5</size></font>"), "size \"-5\""},
+        {"a font of no number", buttonWith("<font><size>nan</size></font>"), "size \"nan\""},
+        {"a font of the default size", buttonWith("<font><size>-1</size></font>"), ""},
+        {"a font many times its parent's", buttonWith("<font><relativesize>1e10</relativesize></font>"),
+         "relativesize"},
+        {"a font's weight past the toolkit's", buttonWith("<font><weight>5000</weight></font>"),
+         "weight \"5000\" on line 3 is beyond what a screen holds: 1 to 1000"},
+        {"an image list's size", buttonWith("<imagelist><size>16,70000</size></imagelist>"), "size"},
+        {"a bitmap's default size", buttonWith("<bitmap default_size=\"70000,16\">b.png</bitmap>"),
+         "bitmap default_size \"70000,16\""},
+        // Id ranges, made one id at a time up to the largest.
+        {"an id range", "<resource><ids-range name=\"r\" size=\"10\" start=\"100\"/>"
+                        "<object class=\"wxPanel\" name=\"r[3]\"/></resource>", ""},
+        {"an id range of 2^31 ids", "<resource><ids-range name=\"r\" size=\"2000000000\"/></resource>",
+         "ids-range size \"2000000000\" on line 1"},
+        {"an id range at the end of the ids", "<resource><ids-range name=\"r\" start=\"2147483646\"/></resource>",
+         "ids-range start"},
+        {"a negative id range", "<resource><ids-range name=\"r\" size=\"-1\"/></resource>", "ids-range size"},
+        {"an index far along a range", "<resource><object class=\"wxPanel\" name=\"r[99999]\"/></resource>",
+         "object name \"r[99999]\""},
+        {"a name with brackets and no number", "<resource><object class=\"wxPanel\" name=\"r[x]\"/></resource>",
+         ""},
+        {"a long value, told short", buttonWith("<pos>" + std::string(100, '9') + "</pos>"),
+         "pos \"9999999999999999999999999999999999999999...\" on line 3"},
+    };
+    for (const Case& c : cases) {
+        const std::string verdict = verdictOn(c.layout);
+        if (*c.verdict)
+            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
+        else
+            EXPECT_EQ("", verdict) << c.what;
+    }
+}
+
+TEST(LayoutValues, EveryShippedLayoutHoldsOnlyWhatAScreenHolds) {
+    size_t layouts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(MAHJONG_SOURCE_DIR "/resources")) {
+        if (entry.path().extension() != ".xrc") continue;
+        ++layouts;
+        EXPECT_EQ("", verdictOn(readFile(entry.path().string()))) << entry.path();
+    }
+    EXPECT_EQ(7u, layouts) << "the six window layouts and the console's";
+}
+
+}  // namespace
