@@ -325,6 +325,25 @@ TEST_F(RankInfoMovieTest, RankingRowsThatCannotBeSent) {
     }
 }
 
+// The lobby's count is the server's: at the integer's limit, with one row
+// loaded and the movie asking for every row, each of the lobby's updates sends
+// that row and costs no more. So many updates come that a walk over the
+// window's indexes could not end within the test's time-out.
+TEST_F(RankInfoMovieTest, ARankingCountAtTheLimitCostsTheLoadedRows) {
+    open(ActiveSession::TournamentSeat);
+    makeMovie();
+    vtl::RankingRowsModel& rows = host->lobby.ranking(12, INT32_MAX, 0, 1);
+    EXPECT_TRUE(stand().fire(L"calledByRankPanel", {L"getRankInfo", L"0", L"2147483647"}));
+    EXPECT_EQ(movie->getLastIndex(), INT32_MAX - 1);
+    stand().clearCalls();
+    for (int update = 0; update < 200; ++update) rows.update(0);
+    const std::vector<Args> items = argsOf(L"setItems");
+    ASSERT_EQ(items.size(), 200u);
+    EXPECT_EQ(items.back(),
+              (Args{L"0", L"2147483647",
+                    L"<items><item><rank>1</rank><nickname>p0</nickname><point>1000</point></item></items>"}));
+}
+
 TEST_F(RankInfoMovieTest, ZeroPointsAndMissingRowsInTheRanking) {
     open(ActiveSession::TournamentSeat);
     makeMovie();
