@@ -1,6 +1,7 @@
 // The rank-info movie against the stand-in container, headless: what it is
 // told at creation, the documents of "setItems", the quit flag, the ranking
 // window the movie asks for, and what the movie's calls do.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -342,6 +343,57 @@ TEST_F(RankInfoMovieTest, ARankingCountAtTheLimitCostsTheLoadedRows) {
     EXPECT_EQ(items.back(),
               (Args{L"0", L"2147483647",
                     L"<items><item><rank>1</rank><nickname>p0</nickname><point>1000</point></item></items>"}));
+}
+
+// What an update of the movie's rows writes to the log, and the items sent.
+struct LoggedUpdate {
+    size_t records = 0, characters = 0, items = 0;
+};
+
+// The movie is sent every row, the log a line about them: an update of ten
+// times the rows, or of a series ten times as long, writes as many records
+// and no more text than the digits of its numbers add.
+TEST_F(RankInfoMovieTest, AnUpdateLogsWhatWasSentNotTheRows) {
+    const auto itemsIn = [](const std::wstring& document) {
+        size_t items = 0;
+        for (size_t at = document.find(L"<item>"); at != std::wstring::npos; at = document.find(L"<item>", at + 1))
+            ++items;
+        return items;
+    };
+    const auto rankingUpdate = [&](int32_t rows) {
+        open(ActiveSession::TournamentSeat);
+        makeMovie();
+        stand().fire(L"calledByRankPanel", {L"getRankInfo", L"0", std::to_wstring(rows)});
+        vtl::RankingRowsModel& ranking = host->lobby.ranking(12, rows, 0, rows);
+        vtl::LogCapture log;
+        ranking.update(0);
+        LoggedUpdate logged{log.records().size(), log.text().size(), itemsIn(argsOf(L"setItems").back()[2])};
+        TearDown();
+        return logged;
+    };
+    const auto seriesUpdate = [&](int32_t members) {
+        open(ActiveSession::TournamentSeat, -1, 3);
+        makeMovie();
+        vtl::SeriesRankingModel& series = *host->lobby.getRanking(3);
+        series.setEntries(vtl::SeriesRankingList(members, {L"member", 1}));
+        vtl::LogCapture log;
+        series.update(0);
+        LoggedUpdate logged{log.records().size(), log.text().size(), itemsIn(argsOf(L"setItems").back()[2])};
+        TearDown();
+        return logged;
+    };
+    const struct {
+        const char* what;
+        std::function<LoggedUpdate(int32_t)> update;
+    } cases[] = {{"ranking", rankingUpdate}, {"series", seriesUpdate}};
+    for (const auto& c : cases) {
+        const LoggedUpdate small = c.update(300);
+        const LoggedUpdate big = c.update(3000);
+        EXPECT_EQ(small.items, 300u) << c.what;
+        EXPECT_EQ(big.items, 3000u) << c.what;
+        EXPECT_EQ(big.records, small.records) << c.what;
+        EXPECT_LE(big.characters, small.characters + 16) << c.what;
+    }
 }
 
 TEST_F(RankInfoMovieTest, ZeroPointsAndMissingRowsInTheRanking) {
