@@ -360,27 +360,26 @@ TEST_F(RankInfoMovieTest, AnUpdateLogsWhatWasSentNotTheRows) {
             ++items;
         return items;
     };
+    // The model's update with the log captured; then the host goes.
+    const auto loggedUpdate = [&](vtl::Model& model) {
+        vtl::LogCapture log;
+        model.update(0);
+        LoggedUpdate logged{log.records().size(), log.text().size(), itemsIn(argsOf(L"setItems").back()[2])};
+        TearDown();
+        return logged;
+    };
     const auto rankingUpdate = [&](int32_t rows) {
         open(ActiveSession::TournamentSeat);
         makeMovie();
         stand().fire(L"calledByRankPanel", {L"getRankInfo", L"0", std::to_wstring(rows)});
-        vtl::RankingRowsModel& ranking = host->lobby.ranking(12, rows, 0, rows);
-        vtl::LogCapture log;
-        ranking.update(0);
-        LoggedUpdate logged{log.records().size(), log.text().size(), itemsIn(argsOf(L"setItems").back()[2])};
-        TearDown();
-        return logged;
+        return loggedUpdate(host->lobby.ranking(12, rows, 0, rows));
     };
     const auto seriesUpdate = [&](int32_t members) {
         open(ActiveSession::TournamentSeat, -1, 3);
         makeMovie();
         vtl::SeriesRankingModel& series = *host->lobby.getRanking(3);
         series.setEntries(vtl::SeriesRankingList(members, {L"member", 1}));
-        vtl::LogCapture log;
-        series.update(0);
-        LoggedUpdate logged{log.records().size(), log.text().size(), itemsIn(argsOf(L"setItems").back()[2])};
-        TearDown();
-        return logged;
+        return loggedUpdate(series);
     };
     const struct {
         const char* what;
