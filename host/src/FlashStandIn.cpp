@@ -178,12 +178,16 @@ bool FlashStandIn::isSecretArgument(const std::wstring& function, size_t index) 
 
 std::wstring FlashStandIn::describe(const FlashCall& call) const {
     // One line, and each argument ends where its quotes do, whatever the
-    // outside text in it holds.
+    // outside text in it holds. A longer argument (a document of a whole
+    // ranking) is told by its beginning and its length, so that a call's
+    // line stays short whatever the movie is sent.
     std::wstring text = oneLine(call.name) + L"(";
     for (size_t i = 0; i < call.arguments.size(); ++i) {
         if (i) text += L", ";
         const std::wstring& argument = isSecretArgument(call.name, i) ? std::wstring(kMask) : call.arguments[i];
-        text += toUnicode(quoteForLog(toAnsi(argument), '"'));
+        const bool cut = argument.size() > kDescribedCharacters;
+        text += toUnicode(quoteForLog(toAnsi(cut ? argument.substr(0, kDescribedCharacters) : argument), '"'));
+        if (cut) text += L" (" + std::to_wstring(argument.size()) + L" characters)";
     }
     return text + L")";
 }

@@ -38,8 +38,11 @@ void ItemsDocument::addRingPlayer(const std::wstring& nickname, const std::wstri
 ItemsDocument rankingRowsDocument(const vtl::RankingRowsModel& rows, int32_t first, int32_t last,
                                   const std::wstring& zeroPoints) {
     ItemsDocument document;
-    for (int32_t i = std::max(0, first); i < rows.getCount() && i <= last; ++i) {
-        const SafePtr<vtl::RankingRow> row = rows.getRow(i);
+    // The count and the window are outside data: only the rows loaded in both
+    // are visited, never every index they span.
+    const int32_t count = rows.getCount();
+    if (count <= 0) return document;
+    for (const auto& [index, row] : rows.getRows(std::max(0, first), std::min(last, count - 1))) {
         if (!row) continue;
         const int64_t points = row->getPoints();
         document.addRankingRow(row->getRank(), row->getNickname(),

@@ -34,7 +34,8 @@ private:
 };
 
 // The loaded rows first..last of a tournament's ranking (rows before 0 and
-// from its count on are never there); points of 0 read zeroPoints.
+// from its count on are never there); points of 0 read zeroPoints. It costs
+// the loaded rows in the window, however wide the window or the count.
 ItemsDocument rankingRowsDocument(const vtl::RankingRowsModel& rows, int32_t first, int32_t last,
                                   const std::wstring& zeroPoints);
 // The members of a series, each with the name of its level.

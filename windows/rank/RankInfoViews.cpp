@@ -28,7 +28,10 @@ void RankInfoItemsView::onSyncUpdate(uint32_t, void*, vtl::View*) {
                                                        loadString("mahjong", kZeroPointsText));
     if (document.getItemCount() == 0) return;
     const std::wstring text = document.text();
-    VTL_LOG(vtl::kLogInfo) << text;
+    // What was sent, not the rows: a ranking may hold thousands.
+    VTL_LOG(vtl::kLogInfo) << "Ranking of tournament " << rows->getTournamentId() << ": sent "
+                           << document.getItemCount() << " of " << count << " rows (window "
+                           << owner_.getFirstIndex() << " to " << owner_.getLastIndex() << ")";
     const int64_t built = vtl::Timer::getTicks();
     owner_.callMovie(L"setItems", {L"0", std::to_wstring(count), text});
     const int64_t sent = vtl::Timer::getTicks();
@@ -41,9 +44,8 @@ void RankInfoLevelView::onSyncUpdate(uint32_t, void*, vtl::View*) {
     const ItemsDocument document = seriesMembersDocument(members->getEntries(), [](int16_t level) {
         return ZorvLevelTable::instance().getName(std::to_wstring(level));
     });
-    const std::wstring text = document.text();
-    owner_.callMovie(L"setItems", {L"0", L"0", text});
-    VTL_LOG(vtl::kLogInfo) << text;
+    owner_.callMovie(L"setItems", {L"0", L"0", document.text()});
+    VTL_LOG(vtl::kLogInfo) << "Series " << members->getSeriesID() << " members sent: " << document.getItemCount();
 }
 
 void RankInfoOutView::onSyncUpdate(uint32_t, void*, vtl::View*) {

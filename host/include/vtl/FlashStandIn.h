@@ -34,6 +34,9 @@ public:
     static constexpr size_t kShownCalls = 8;
     // What a secret argument reads as in every text form.
     static const wchar_t* const kMask;
+    // The characters of an argument that its text forms show: a longer one
+    // shows these and its length.
+    static constexpr size_t kDescribedCharacters = 8192;
 
     enum Kind { kNoPlayer, kPlayerWindow, kWindowless };
 
@@ -77,7 +80,8 @@ public:
     bool isSecretArgument(const std::wstring& function, size_t index) const;
     // name("first", "second") on one line, secrets masked; inside each
     // argument a quote and "\" are escaped, and so are control characters
-    // ("\n", "\x01") and invisible marks ("\u202E").
+    // ("\n", "\x01") and invisible marks ("\u202E"). An argument longer
+    // than kDescribedCharacters reads "its first characters" (N characters).
     std::wstring describe(const FlashCall& call) const;
     // What the player window shows, one line each: the movie's file name,
     // then the latest calls, oldest first.

@@ -32,16 +32,30 @@ class RankingRowsModel : public Model {
     VTL_PROPERTY(int32_t, Count, 0)
 
 public:
+    using Rows = std::map<int32_t, SafePtr<RankingRow>>;
+    // The loaded rows, by index.
+    struct Range {
+        Rows::const_iterator from, to;
+        Rows::const_iterator begin() const { return from; }
+        Rows::const_iterator end() const { return to; }
+    };
+
     // The row at that zero-based index, or null when it is not loaded.
     SafePtr<RankingRow> getRow(int32_t index) const {
         auto it = rows_.find(index);
         return it == rows_.end() ? SafePtr<RankingRow>() : it->second;
     }
+    // The loaded rows from index first to last, both included, in index
+    // order: what is loaded, whatever the window or the count claim.
+    Range getRows(int32_t first, int32_t last) const {
+        if (first > last) return {rows_.end(), rows_.end()};
+        return {rows_.lower_bound(first), rows_.upper_bound(last)};
+    }
     void setRow(int32_t index, const SafePtr<RankingRow>& row) { rows_[index] = row; }
     void clearRows() { rows_.clear(); }
 
 private:
-    std::map<int32_t, SafePtr<RankingRow>> rows_;
+    Rows rows_;
 };
 
 // One member of a series with the member's level.

@@ -185,6 +185,28 @@ TEST(FlashStandIn, EachCallIsOneLineWithItsArgumentsEscaped) {
     EXPECT_EQ(L"x\", \"9\", \"forged", movie.getCalls().front().arguments[2]);
 }
 
+// A document of a whole ranking reaches the movie whole; its text forms
+// tell its beginning and its length, so that the log grows by what a line
+// holds whatever the movie is sent.
+TEST(FlashStandIn, ALongArgumentIsToldByItsBeginningAndItsLength) {
+    FlashStandIn movie;
+    movie.LoadMovie(L"/res/rankInfo.swf");
+    vtl::LogCapture log;
+    const std::wstring longest(FlashStandIn::kDescribedCharacters, L'a');
+    // The quote past the cut is not told, so it cannot end the argument.
+    const std::wstring longer = longest + L"\", \"forged" + std::wstring(100000, L'c');
+    FlashCall call = makeCall(L"setItems", {L"0", longest, longer});
+    movie.CallFunction(&call);
+
+    const std::wstring described = L"setItems(\"0\", \"" + longest + L"\", \"" + longest + L"\" (" +
+                                   std::to_wstring(longer.size()) + L" characters))";
+    EXPECT_EQ(movie.describe(movie.getCalls().front()), described);
+    EXPECT_EQ(movie.getShownLines().back(), described);
+    ASSERT_EQ(log.records().size(), 1u);
+    EXPECT_TRUE(log.contains("Movie rankInfo.swf <- " + vtl::toAnsi(described)));
+    EXPECT_EQ(movie.getCalls().front().arguments[2], longer);
+}
+
 struct ShownCase {
     size_t calls;
     size_t firstShown;  // index of the oldest call still shown

@@ -1,6 +1,7 @@
 // The rank-info movie against the stand-in container, headless: what it is
 // told at creation, the documents of "setItems", the quit flag, the ranking
 // window the movie asks for, and what the movie's calls do.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -322,6 +323,75 @@ TEST_F(RankInfoMovieTest, RankingRowsThatCannotBeSent) {
         host->lobby.ranking(12, c.count, c.loadedFirst, c.loadedEnd).update(0);
         EXPECT_EQ(argsOf(L"setItems").size(), c.sent) << c.what;
         TearDown();
+    }
+}
+
+// The lobby's count is the server's: at the integer's limit, with one row
+// loaded and the movie asking for every row, each of the lobby's updates sends
+// that row and costs no more. So many updates come that a walk over the
+// window's indexes could not end within the test's time-out.
+TEST_F(RankInfoMovieTest, ARankingCountAtTheLimitCostsTheLoadedRows) {
+    open(ActiveSession::TournamentSeat);
+    makeMovie();
+    vtl::RankingRowsModel& rows = host->lobby.ranking(12, INT32_MAX, 0, 1);
+    EXPECT_TRUE(stand().fire(L"calledByRankPanel", {L"getRankInfo", L"0", L"2147483647"}));
+    EXPECT_EQ(movie->getLastIndex(), INT32_MAX - 1);
+    stand().clearCalls();
+    for (int update = 0; update < 200; ++update) rows.update(0);
+    const std::vector<Args> items = argsOf(L"setItems");
+    ASSERT_EQ(items.size(), 200u);
+    EXPECT_EQ(items.back(),
+              (Args{L"0", L"2147483647",
+                    L"<items><item><rank>1</rank><nickname>p0</nickname><point>1000</point></item></items>"}));
+}
+
+// What an update of the movie's rows writes to the log, and the items sent.
+struct LoggedUpdate {
+    size_t records = 0, characters = 0, items = 0;
+};
+
+// The movie is sent every row, the log a line about them: an update of ten
+// times the rows, or of a series ten times as long, writes as many records
+// and no more text than the digits of its numbers add.
+TEST_F(RankInfoMovieTest, AnUpdateLogsWhatWasSentNotTheRows) {
+    const auto itemsIn = [](const std::wstring& document) {
+        size_t items = 0;
+        for (size_t at = document.find(L"<item>"); at != std::wstring::npos; at = document.find(L"<item>", at + 1))
+            ++items;
+        return items;
+    };
+    // The model's update with the log captured; then the host goes.
+    const auto loggedUpdate = [&](vtl::Model& model) {
+        vtl::LogCapture log;
+        model.update(0);
+        LoggedUpdate logged{log.records().size(), log.text().size(), itemsIn(argsOf(L"setItems").back()[2])};
+        TearDown();
+        return logged;
+    };
+    const auto rankingUpdate = [&](int32_t rows) {
+        open(ActiveSession::TournamentSeat);
+        makeMovie();
+        stand().fire(L"calledByRankPanel", {L"getRankInfo", L"0", std::to_wstring(rows)});
+        return loggedUpdate(host->lobby.ranking(12, rows, 0, rows));
+    };
+    const auto seriesUpdate = [&](int32_t members) {
+        open(ActiveSession::TournamentSeat, -1, 3);
+        makeMovie();
+        vtl::SeriesRankingModel& series = *host->lobby.getRanking(3);
+        series.setEntries(vtl::SeriesRankingList(members, {L"member", 1}));
+        return loggedUpdate(series);
+    };
+    const struct {
+        const char* what;
+        std::function<LoggedUpdate(int32_t)> update;
+    } cases[] = {{"ranking", rankingUpdate}, {"series", seriesUpdate}};
+    for (const auto& c : cases) {
+        const LoggedUpdate small = c.update(300);
+        const LoggedUpdate big = c.update(3000);
+        EXPECT_EQ(small.items, 300u) << c.what;
+        EXPECT_EQ(big.items, 3000u) << c.what;
+        EXPECT_EQ(big.records, small.records) << c.what;
+        EXPECT_LE(big.characters, small.characters + 16) << c.what;
     }
 }
 

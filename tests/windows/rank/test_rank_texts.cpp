@@ -89,6 +89,51 @@ TEST(ItemsDocumentText, EveryTextIsOneEntryWithoutControlCharacters) {
               L"<item><nickname>" + std::wstring(300, L'n') + L"</nickname><point>$1.0000</point></item></items>");
 }
 
+// The lobby's count of rows is the server's: a window as wide as the
+// integer over a count at its limit must cost the rows loaded. Each window is
+// asked for many times, as the lobby's updates come, so that a walk over its
+// indexes could not end within the test's time-out.
+TEST(RankingRowsDocument, WindowsAtTheIntegerLimitsHoldTheLoadedRowsOnly) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    vtl::RankingRowsModel rows;
+    rows.setCount(kMax);
+    // Index -3 lies before the ranking and kMax on its count: never sent.
+    for (int32_t index : {-3, 0, 5, kMax - 1, kMax}) {
+        SafePtr<vtl::RankingRow> row(new vtl::RankingRow);
+        row->setRank(static_cast<int16_t>(index % 1000 + 1));
+        row->setPoints(index == 5 ? 0 : 7);
+        row->setNickname(L"n" + std::to_wstring(index));
+        rows.setRow(index, row);
+    }
+    rows.setRow(6, nullptr);  // a row the lobby holds empty
+    const std::wstring first = L"<item><rank>1</rank><nickname>n0</nickname><point>7</point></item>";
+    const std::wstring fifth = L"<item><rank>6</rank><nickname>n5</nickname><point>zero</point></item>";
+    const std::wstring last = L"<item><rank>647</rank><nickname>n2147483646</nickname><point>7</point></item>";
+    const struct {
+        int32_t first, last;
+        std::wstring items;
+    } cases[] = {
+        {0, kMax - 1, first + fifth + last},
+        {kMin, kMax, first + fifth + last},
+        {6, kMax, last},
+        {1, 4, L""},
+        {5, 6, fifth},
+        {kMax, kMin, L""},
+        {kMax, kMax, L""},
+    };
+    for (int update = 0; update < 200; ++update)
+        for (const auto& c : cases) {
+            const ItemsDocument document = rankingRowsDocument(rows, c.first, c.last, L"zero");
+            ASSERT_EQ(document.text(), L"<items>" + c.items + L"</items>") << c.first << ".." << c.last;
+        }
+    // A count of none, or below, holds no row whatever is loaded.
+    for (int32_t count : {0, -1, kMin}) {
+        rows.setCount(count);
+        EXPECT_EQ(rankingRowsDocument(rows, kMin, kMax, L"zero").getItemCount(), 0) << count;
+    }
+}
+
 class RankCells : public ::testing::Test {
 protected:
     ranktest::RankHost host{vtl::ActiveSession::TournamentSeat};
