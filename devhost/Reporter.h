@@ -17,4 +17,9 @@ private:
     int64_t start_;
 };
 
+// Whether everything printed on stdout so far has reached it (what is still
+// buffered is flushed now); otherwise why not, as the first write that failed
+// told (a full device).
+bool reportWritten(std::string& why);
+
 }  // namespace devhost

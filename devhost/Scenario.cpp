@@ -2,12 +2,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
 
 #include "ScenarioWords.h"
+#include "vtl/BoundedFile.h"
 #include "vtl/Text.h"
 
 namespace devhost {
@@ -45,6 +45,9 @@ std::string includedPath(const std::string& including, const std::string& named)
     return (std::filesystem::path(including).parent_path() / path).lexically_normal().string();
 }
 
+// ": why" after a file that cannot be read, when the reader said why.
+std::string reasonAfter(const std::string& why) { return why.empty() ? "" : ": " + why; }
+
 // One name for a file however it is reached, to find a cycle.
 std::string fileIdentity(const std::string& path) {
     std::error_code ec;
@@ -75,17 +78,19 @@ bool colonFields(const std::string& word, std::vector<std::string>& fields) {
 
 class Parser {
 public:
-    explicit Parser(const ScenarioReader& reader) : reader_(reader) {}
+    Parser(const ScenarioReader& reader, const ScenarioBounds& bounds)
+        : reader_(reader), bounds_(bounds) {}
 
     // The lines of `text`, read from `file`, and those of the files it
-    // includes, in order.
+    // includes, in order; none after a bound of the whole is crossed.
     void parseFile(const std::string& text, const std::string& file, std::vector<Step>& steps) {
         const std::string outer = file_;
         file_ = file;
         reading_.push_back(fileIdentity(file));
+        textRead_ += text.size();
         std::istringstream lines(text);
         std::string raw;
-        for (int line = 1; std::getline(lines, raw); ++line) {
+        for (int line = 1; !overBound_ && std::getline(lines, raw); ++line) {
             if (!raw.empty() && raw.back() == '\r') raw.pop_back();
             parseLine(raw, line, steps);
         }
@@ -99,6 +104,15 @@ private:
     void parseLine(const std::string& raw, int line, std::vector<Step>& steps) {
         std::string text = trim(stripComment(raw));
         if (text.empty()) return;
+        // Counted as they come, so that an include tree stops here, not
+        // after it has been expanded whole.
+        if (++stepLines_ > bounds_.steps) {
+            overBound_ = true;
+            errors_.push_back(file_ + ":" + std::to_string(line) +
+                              ": the scenario, its includes expanded, runs past " +
+                              std::to_string(bounds_.steps) + " steps");
+            return;
+        }
         Step step;
         step.source = file_;
         step.line = line;
@@ -130,8 +144,14 @@ private:
         if (static_cast<int>(reading_.size()) > kDeepestInclude)
             return "including " + path + " nests the files more than " +
                    std::to_string(kDeepestInclude) + " deep";
-        std::string text;
-        if (!reader_ || !reader_(path, text)) return "cannot read the included file " + path;
+        std::string text, unread;
+        if (!reader_ || !reader_(path, text, unread))
+            return "cannot read the included file " + path + reasonAfter(unread);
+        if (textRead_ + text.size() > bounds_.text) {
+            overBound_ = true;
+            return "including " + path + " here takes the scenario, its includes expanded, past " +
+                   std::to_string(bounds_.text) + " bytes of text";
+        }
         parseFile(text, path, steps);
         return "";
     }
@@ -679,27 +699,30 @@ private:
         int line;
     };
     const ScenarioReader& reader_;
+    const ScenarioBounds bounds_;
     std::string file_;                 // the file being read
     std::vector<std::string> reading_;  // it and the files that include it
     size_t restColumn_ = 0;  // where the step's arguments start in the raw line
+    // The whole scenario so far, each file counted as often as it is read.
+    int stepLines_ = 0;
+    size_t textRead_ = 0;
+    bool overBound_ = false;  // one of them crossed its bound: nothing more is read
     std::map<std::string, Definition> defined_;  // session name -> its definition
     std::vector<std::string> errors_;
 };
 
 }  // namespace
 
-bool readScenarioFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream read;
-    read << in.rdbuf();
-    text = read.str();
-    return !in.bad();
+bool readScenarioFile(const std::string& path, std::string& text, std::string& why) {
+    const vtl::FileRead read = vtl::readBoundedFile(path, kLargestScenarioFile, text, why);
+    if (read == vtl::FileRead::Missing) why.clear();
+    return read == vtl::FileRead::Done;
 }
 
 bool parseScenario(const std::string& text, const std::string& file, Scenario& out,
-                   std::vector<std::string>& errors, const ScenarioReader& reader) {
-    Parser parser(reader);
+                   std::vector<std::string>& errors, const ScenarioReader& reader,
+                   const ScenarioBounds& bounds) {
+    Parser parser(reader, bounds);
     std::vector<Step> steps;
     parser.parseFile(text, file, steps);
     errors = parser.errors();
@@ -711,10 +734,10 @@ bool parseScenario(const std::string& text, const std::string& file, Scenario& o
 }
 
 bool loadScenario(const std::string& path, Scenario& out, std::vector<std::string>& errors) {
-    std::string text;
-    if (!readScenarioFile(path, text)) {
+    std::string text, why;
+    if (!readScenarioFile(path, text, why)) {
         out = Scenario();
-        errors = {path + ": cannot read the scenario file"};
+        errors = {path + ": cannot read the scenario file" + reasonAfter(why)};
         return false;
     }
     return parseScenario(text, path, out, errors);

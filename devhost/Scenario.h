@@ -1,6 +1,7 @@
 #pragma once
 // A scenario: the server's side of a session, one step a line. The whole
 // file is parsed before anything runs.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -87,23 +88,42 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-// Reads a file an `include` step names into `text`; false when it cannot.
-using ScenarioReader = std::function<bool(const std::string& path, std::string& text)>;
-// Reads the file from the disk.
-bool readScenarioFile(const std::string& path, std::string& text);
+// Reads a file an `include` step names into `text`; false when it cannot,
+// with the reason in `why` (left empty for a file that is not there).
+using ScenarioReader =
+    std::function<bool(const std::string& path, std::string& text, std::string& why)>;
+// Reads the file from the disk: a plain file of at most kLargestScenarioFile
+// bytes; a folder, a FIFO or a device is refused without being read.
+bool readScenarioFile(const std::string& path, std::string& text, std::string& why);
 
 // An include names its file relative to the including file's folder; files
 // include each other at most this deep.
 constexpr int kDeepestInclude = 16;
+// The bounds of what a scenario may ask the parser to read, far above any
+// real one (the longest holds a few hundred steps in 17 KB): a file's size;
+// over the whole scenario, its includes expanded (a file counted each time it
+// is included), the lines of steps (an include and a malformed line count
+// too) and the text read.
+constexpr size_t kLargestScenarioFile = 4u << 20;
+constexpr int kMostScenarioSteps = 100000;
+constexpr size_t kMostScenarioText = 64u << 20;
+
+// The whole scenario's bounds; smaller ones let a fuzzer reach them quickly.
+struct ScenarioBounds {
+    int steps = kMostScenarioSteps;
+    size_t text = kMostScenarioText;
+};
 
 // Parses `text` read from `file`; `include` steps read their files with
 // `reader`. On failure `errors` holds one "file:line: reason" per malformed
 // line (of whichever file holds it) and `out` is left empty.
 bool parseScenario(const std::string& text, const std::string& file, Scenario& out,
                    std::vector<std::string>& errors,
-                   const ScenarioReader& reader = readScenarioFile);
+                   const ScenarioReader& reader = readScenarioFile,
+                   const ScenarioBounds& bounds = ScenarioBounds());
 
-// Reads and parses a scenario file; a missing file is one error naming it.
+// Reads and parses a scenario file, within the bounds above; a missing file
+// is one error naming it.
 bool loadScenario(const std::string& path, Scenario& out, std::vector<std::string>& errors);
 
 // "file:line", of the file that holds the step

@@ -259,6 +259,18 @@ int runWithWindows(int argc, char** argv) {
     return code;
 }
 
+// A report on stdout that could not be written in whole leaves the run's
+// records incomplete, as a lost log does; stderr is the one place to tell.
+int withReportChecked(int code) {
+    std::string why;
+    if (reportWritten(why)) return code;
+    std::fprintf(stderr,
+                 "mahjong-host: records incomplete: the report on standard output cannot be "
+                 "written: %s\n",
+                 why.c_str());
+    return code == kPassed ? kRecordsIncomplete : code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -287,5 +299,5 @@ int main(int argc, char** argv) {
         return kBadSetup;
     }
 
-    return g_options.headless ? runHeadless(argc, argv) : runWithWindows(argc, argv);
+    return withReportChecked(g_options.headless ? runHeadless(argc, argv) : runWithWindows(argc, argv));
 }

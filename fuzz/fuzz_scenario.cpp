@@ -1,30 +1,85 @@
 // Scenario files of the development host: any text is either a scenario or
-// one "file:line: reason" per malformed line, never both, never a crash. The
-// files it may include are a few of our own and the input itself.
+// one "file:line: reason" per malformed line, never both, never a crash, and
+// never endless work. The files it may include are a few of our own, the
+// input itself, and a few that are no plain files (a FIFO nobody writes, a
+// folder, an endless device), read from the disk by the host's own reader.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "FuzzSupport.h"
 #include "Scenario.h"
 #include "ScenarioWords.h"
 
+namespace {
+
+// tree0.scn to tree15.scn, each including the next ten times: expanded, the
+// whole would be 10^15 steps.
+void addIncludeTree(std::map<std::string, std::string>& files) {
+    const int last = devhost::kDeepestInclude - 1;
+    for (int k = 0; k < last; ++k) {
+        std::string& text = files["tree" + std::to_string(k) + ".scn"];
+        for (int i = 0; i < 10; ++i) text += "include tree" + std::to_string(k + 1) + ".scn\n";
+    }
+    files["tree" + std::to_string(last) + ".scn"] = "pause 1\n";
+}
+
+// The names an include may give for files on the disk, and their paths: a
+// folder of the target's own holding a FIFO, removed at the end.
+class DiskFiles {
+public:
+    DiskFiles() {
+        std::string pattern = std::filesystem::temp_directory_path().string() + "/fuzz_scenario-XXXXXX";
+        if (!mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        const std::string fifo = folder_ + "/fifo.scn";
+        if (mkfifo(fifo.c_str(), 0600) == 0) paths_["fifo.scn"] = fifo;
+        paths_["folder.scn"] = folder_;
+        paths_["/dev/zero"] = "/dev/zero";
+    }
+    ~DiskFiles() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    const std::string* find(const std::string& name) const {
+        auto it = paths_.find(name);
+        return it == paths_.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::string folder_;
+    std::map<std::string, std::string> paths_;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (fuzz::silenceLog(), true);
     (void)quiet;
+    static const DiskFiles disk;
 
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::map<std::string, std::string> files = {
+    std::map<std::string, std::string> files = {
         {"part.scn", "session p kind=1 to=8\nsessions p\nranking to=8 count=3 Ann:5 Bo:0:9\n"},
         {"loop.scn", "include loop.scn\n"},
         {"bad.scn", "tick X 2\n"},
         {"again.scn", text},
     };
-    const auto reader = [&files](const std::string& path, std::string& out) {
+    addIncludeTree(files);
+    const auto reader = [&files](const std::string& path, std::string& out, std::string& why) {
         auto it = files.find(path);
-        if (it == files.end()) return false;
-        out = it->second;
-        return true;
+        if (it != files.end()) {
+            out = it->second;
+            return true;
+        }
+        const std::string* real = disk.find(path);
+        return real && devhost::readScenarioFile(*real, out, why);
     };
     // The file a report or a step names.
     const auto known = [&files](const std::string& location) {
@@ -33,8 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     devhost::Scenario scenario;
     std::vector<std::string> errors;
-    const bool parsed = devhost::parseScenario(text, "fuzz.scn", scenario, errors, reader);
+    // The host's checks with smaller bounds: the include tree stops after a
+    // thousand steps, not a hundred thousand, and the fuzzer goes on.
+    const devhost::ScenarioBounds bounds{1000, 64u << 10};
+    const bool parsed = devhost::parseScenario(text, "fuzz.scn", scenario, errors, reader, bounds);
     FUZZ_REQUIRE(parsed == errors.empty(), errors.size() << " errors, parsed " << parsed);
+    FUZZ_REQUIRE(scenario.steps.size() <= size_t(bounds.steps) &&
+                     errors.size() <= size_t(bounds.steps) + 1,
+                 scenario.steps.size() << " steps, " << errors.size() << " errors");
     if (!parsed) {
         FUZZ_REQUIRE(scenario.steps.empty(), "a refused scenario keeps no steps");
         for (const std::string& error : errors) FUZZ_REQUIRE(known(error), error);

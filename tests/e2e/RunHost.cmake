@@ -4,7 +4,7 @@
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
 #         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_EXPECT=<regex>]
 #         [-DHOSTLOG_FORBID=<regex>] [-DDESKTOP=<dir>] [-DDESKTOP_FILES="file=regex|..."]
-#         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] -P RunHost.cmake
+#         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] [-DSTDOUT=<file>] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -33,6 +33,9 @@
 # FILE_SIZE_LIMIT: the host runs where no file it writes may grow past that
 #   many bytes (prlimit --fsize): the system refuses the writes beyond, as a
 #   full disk would.
+# STDOUT: the host's standard output goes to this file (a device such as
+#   /dev/full among them) instead of being checked; EXPECT and FORBID see
+#   stderr alone.
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
 #   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
 # PART_CHECKS: "picture@X,Y=strip:parts:index|..."; after the last run each
@@ -86,10 +89,16 @@ if(DEFINED FILE_SIZE_LIMIT)
   set(limit prlimit --fsize=${FILE_SIZE_LIMIT})
 endif()
 
+set(output OUTPUT_VARIABLE out)
+if(DEFINED STDOUT)
+  set(output OUTPUT_FILE "${STDOUT}")
+endif()
+
 foreach(run RANGE 1 ${RUNS})
+  set(out)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${limit} ${HOST} ${args}
     WORKING_DIRECTORY "${WORKDIR}"
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    RESULT_VARIABLE code ${output} ERROR_VARIABLE err)
   set(all "${out}${err}")
   if(NOT code STREQUAL EXIT)
     fail("run ${run}: exit code ${code}, expected ${EXIT}\n${all}")

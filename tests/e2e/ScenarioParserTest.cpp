@@ -529,7 +529,7 @@ struct FakeFiles {
     std::map<std::string, std::string> files;
     std::vector<std::string> asked;
     devhost::ScenarioReader reader() {
-        return [this](const std::string& path, std::string& text) {
+        return [this](const std::string& path, std::string& text, std::string&) {
             asked.push_back(path);
             auto it = files.find(path);
             if (it == files.end()) return false;

@@ -11,9 +11,9 @@ enum class FileRead {
     Failed,    // no plain file, or it cannot be read
 };
 
-// Reads the whole of a plain file of at most `maxBytes` into `out`. A FIFO or
-// folder is never read (nor waited on). Other than Done, the reason is in
-// `why`.
+// Reads the whole of a plain file of at most `maxBytes` into `out`. A folder,
+// a FIFO or a device is never read, nor waited on ("a FIFO, not a plain
+// file"). Other than Done, the reason is in `why`.
 FileRead readBoundedFile(const std::string& path, size_t maxBytes, std::string& out, std::string& why);
 
 }  // namespace vtl
