@@ -8,6 +8,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include "session/core/LayoutClasses.h"
 #include "session/core/LayoutValues.h"
 #include "vtl/ImageFile.h"
 #include "vtl/Log.h"
@@ -47,9 +48,10 @@ void dropUnsoundPictures(wxXmlNode* root, const wxString& folder) {
 bool loadLayoutFile(const std::wstring& path) {
     auto document = std::make_unique<wxXmlDocument>();
     if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
-    const std::string beyond = layoutValueBeyondScreen(*document->GetRoot());
-    if (!beyond.empty()) {
-        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path)) << ": " << beyond;
+    std::string refusal = layoutClassNotBuilt(*document->GetRoot());
+    if (refusal.empty()) refusal = layoutValueBeyondScreen(*document->GetRoot());
+    if (!refusal.empty()) {
+        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path)) << ": " << refusal;
         return false;
     }
     dropUnsoundPictures(document->GetRoot(), wxFileName(wxString(path)).GetPath());

@@ -6,9 +6,11 @@
 // only through here. The toolkit's layout loader works by recursion over the
 // document, so a file nested deeper, or larger, than a window layout can be
 // is refused before it sees it: false with one log line that names the file
-// and the reason (the bounded XML loader's), and so is one holding a number
-// beyond what a screen holds (session/core/LayoutValues.h), before any window
-// is built from it. False, too, when the toolkit does not take the document.
+// and the reason (the bounded XML loader's), and so is one holding an object
+// of a class the module's windows are not built from, or a reference
+// (session/core/LayoutClasses.h), or a number beyond what a screen holds
+// (session/core/LayoutValues.h), before any window is built from it. False,
+// too, when the toolkit does not take the document.
 // A picture the layout names whose header is impossible (vtl/ImageHeader.h)
 // is taken out of it first, with its log line: the window shows none in its
 // place.

@@ -8,7 +8,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "vtl/Log.h"
+#include "session/core/LayoutWalk.h"
 
 namespace {
 
@@ -132,15 +132,9 @@ std::string beyondIn(std::string text, Scale scale) {
     return std::string();
 }
 
-// The value told as it was written, kept short: a layout can be a megabyte.
-std::string shown(const std::string& text) {
-    constexpr size_t kShown = 40;
-    return vtl::quoteForLog(text.size() > kShown ? text.substr(0, kShown) + "..." : text, '"');
-}
-
 std::string told(const wxXmlNode& element, const std::string& what, const std::string& text,
                  const std::string& range) {
-    return what + " " + shown(text) + " on line " + std::to_string(element.GetLineNumber()) +
+    return what + " " + layoutTextShown(text) + " on line " + std::to_string(element.GetLineNumber()) +
            " is beyond what a screen holds: " + range;
 }
 
@@ -187,20 +181,4 @@ std::string beyondInElement(const wxXmlNode& element) {
 
 }  // namespace
 
-std::string layoutValueBeyondScreen(const wxXmlNode& root) {
-    // In document order, without recursion: down first, then along, then up.
-    const wxXmlNode* node = &root;
-    while (node) {
-        if (node->GetType() == wxXML_ELEMENT_NODE) {
-            const std::string found = beyondInElement(*node);
-            if (!found.empty()) return found;
-        }
-        if (node->GetChildren()) {
-            node = node->GetChildren();
-            continue;
-        }
-        while (node != &root && !node->GetNext()) node = node->GetParent();
-        node = node == &root ? nullptr : node->GetNext();
-    }
-    return std::string();
-}
+std::string layoutValueBeyondScreen(const wxXmlNode& root) { return firstRefusedElement(root, beyondInElement); }

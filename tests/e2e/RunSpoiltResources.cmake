@@ -1,13 +1,16 @@
 # Runs mahjong-host as RunHost.cmake does, on a copy of the built resource
 # folder that has been spoilt as a hostile hand would:
 #   cmake -DRESOURCES=<built folder> -DSPOILT=<folder to make> [-DPICTURES=<file>]
-#         [-DMARKUP=ON] [-DPOSITION=<file>:<name>:<x,y>] <RunHost.cmake's definitions>
+#         [-DMARKUP=ON] [-DPOSITION=<file>:<name>:<x,y>] [-DSUBCLASS=<file>:<name>:<class>]
+#         <RunHost.cmake's definitions>
 #         -P RunSpoiltResources.cmake
 # PICTURES: every .bmp of the copy becomes this file.
 # MARKUP: every text of the copy's strings.txt becomes markup and style-sheet
 #   text around its id.
 # POSITION: in the copy's layout <file>, the object named <name> stands at
 #   <x,y> (the position written first in it).
+# SUBCLASS: in the copy's layout <file>, the object named <name> is made as
+#   <class> (its subclass).
 # The host is given the copy (--resources).
 file(REMOVE_RECURSE "${SPOILT}")
 file(COPY "${RESOURCES}/" DESTINATION "${SPOILT}")
@@ -25,19 +28,29 @@ if(MARKUP)
   string(SUBSTRING "${texts}" 1 -1 texts)
   file(WRITE "${SPOILT}/strings.txt" "${texts}")
 endif()
-if(DEFINED POSITION)
-  if(NOT POSITION MATCHES "^([^:]+):([^:]+):(.+)$")
-    message(FATAL_ERROR "bad POSITION '${POSITION}'")
+# In the copy's layout, what `pattern` matches around the object's name (NAME
+# in it) gets the value between its two groups: SPEC is <file>:<name>:<value>.
+function(respell_layout option spec pattern)
+  if(NOT spec MATCHES "^([^:]+):([^:]+):(.+)$")
+    message(FATAL_ERROR "bad ${option} '${spec}'")
   endif()
   set(layout "${SPOILT}/${CMAKE_MATCH_1}")
   set(name "${CMAKE_MATCH_2}")
-  set(at "${CMAKE_MATCH_3}")
+  set(value "${CMAKE_MATCH_3}")
+  string(REPLACE "NAME" "${name}" pattern "${pattern}")
   file(READ "${layout}" text)
-  string(REGEX REPLACE "(name=\"${name}\"[^>]*>[ \n]*<pos>)[^<]*(</pos>)" "\\1${at}\\2" moved "${text}")
-  if(moved STREQUAL text)
-    message(FATAL_ERROR "${layout} holds no object ${name} with a position")
+  string(REGEX REPLACE "${pattern}" "\\1${value}\\2" respelt "${text}")
+  if(respelt STREQUAL text)
+    string(TOLOWER "${option}" what)
+    message(FATAL_ERROR "${layout} holds no object ${name} with a ${what}")
   endif()
-  file(WRITE "${layout}" "${moved}")
+  file(WRITE "${layout}" "${respelt}")
+endfunction()
+if(DEFINED POSITION)
+  respell_layout(POSITION "${POSITION}" "(name=\"NAME\"[^>]*>[ \n]*<pos>)[^<]*(</pos>)")
+endif()
+if(DEFINED SUBCLASS)
+  respell_layout(SUBCLASS "${SUBCLASS}" "(name=\"NAME\" subclass=\")[^\"]*(\")")
 endif()
 set(ARGS "${ARGS}|--resources|${SPOILT}")
 include("${CMAKE_CURRENT_LIST_DIR}/RunHost.cmake")

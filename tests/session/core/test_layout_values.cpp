@@ -2,29 +2,36 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include "TestFiles.h"
+#include "session/core/LayoutClasses.h"
 #include "session/core/LayoutValues.h"
 
 namespace {
 
-// What the value check says of a layout text; "(not XML)" when it is none.
-std::string verdictOn(const std::string& text) {
+// What a check says of a layout text; "(not XML)" when it is none.
+std::string verdictOn(const std::string& text, std::string (*check)(const wxXmlNode&) = layoutValueBeyondScreen) {
     wxXmlDocument document;
     wxMemoryInputStream in(text.data(), text.size());
     if (!document.Load(in, "UTF-8") || !document.GetRoot()) return "(not XML)";
-    return layoutValueBeyondScreen(*document.GetRoot());
+    return check(*document.GetRoot());
+}
+
+// A frame holding `objects`, written from line 3 on.
+std::string frameHolding(const std::string& objects) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
+           "<object class=\"wxFrame\" name=\"F\">" +
+           objects + "</object>\n</resource>\n";
 }
 
 // A frame holding one button, `inner` written inside the button's element;
 // the button's elements begin on line 3.
 std::string buttonWith(const std::string& inner) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
-           "<object class=\"wxFrame\" name=\"F\"><object class=\"wxButton\" name=\"B\">" +
-           inner + "</object></object>\n</resource>\n";
+    return frameHolding("<object class=\"wxButton\" name=\"B\">" + inner + "</object>");
 }
 
 // A box sizer item holding a button, `inner` inside the item.
@@ -120,6 +127,79 @@ TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
     for (const Case& c : cases) {
         const std::string verdict = verdictOn(c.layout);
         if (*c.verdict)
+            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
+        else
+            EXPECT_EQ("", verdict) << c.what;
+    }
+}
+
+TEST(LayoutClasses, ObjectsOfClassesTheWindowsAreNotBuiltFromAreNamedWithTheirLine) {
+    struct Case {
+        std::string what;
+        std::string layout;
+        std::string verdict;  // a part of the reason; empty: taken
+    };
+    const std::string notBuilt = " is not one the module's windows are built from";
+    std::vector<Case> cases = {
+        // A tick at every value of the range: time quadratic in the range.
+        {"a slider ticking every value", frameHolding("<object class=\"wxSlider\" name=\"S\"><style>wxSL_AUTOTICKS"
+                                                       "</style><min>-32767</min><max>32767</max><tickfreq>1</tickfreq>"
+                                                       "</object>"),
+         "object class \"wxSlider\" on line 3" + notBuilt},
+        // GTK refuses both ranges with its criticals on stderr.
+        {"a spin control whose least is above its most",
+         frameHolding("<object class=\"wxSpinCtrl\" name=\"S\"><min>10</min><max>0</max></object>"),
+         "object class \"wxSpinCtrl\" on line 3" + notBuilt},
+        {"a spin control of 2e9 digits", frameHolding("<object class=\"wxSpinCtrlDouble\" name=\"S\"><digits>"
+                                                       "2000000000</digits><min>-1e300</min><max>1e300</max></object>"),
+         "object class \"wxSpinCtrlDouble\" on line 3" + notBuilt},
+        {"a made-up class", frameHolding("<object class=\"wxGadget\" name=\"G\"/>"), "object class \"wxGadget\""},
+        {"a class told on its own line", frameHolding("\n\n<object class=\"wxSlider\"/>"),
+         "object class \"wxSlider\" on line 5" + notBuilt},
+        {"a class deep inside the module's", frameHolding("<object class=\"wxPanel\"><object class=\"wxBoxSizer\">"
+                                                          "<object class=\"sizeritem\"><object class=\"wxGauge\"/>"
+                                                          "</object></object></object>"),
+         "object class \"wxGauge\""},
+        // A subclass is made by its name, then taken for the object's class.
+        {"a picture taken for a panel", frameHolding("<object class=\"wxPanel\" subclass=\"wxBitmap\"/>"),
+         "object class \"wxPanel\" subclass \"wxBitmap\" on line 3" + notBuilt},
+        {"a panel of the module's taken for a button",
+         frameHolding("<object class=\"wxButton\" subclass=\"QXMahjongPanel\"/>"),
+         "object class \"wxButton\" subclass \"QXMahjongPanel\""},
+        {"a frame of the module's taken for a panel",
+         frameHolding("<object class=\"wxPanel\" subclass=\"QXCashierFrame\"/>"), "subclass \"QXCashierFrame\""},
+        {"a placeholder subclassed", frameHolding("<object class=\"unknown\" name=\"U\" subclass=\"QXChatPanel\"/>"),
+         "object class \"unknown\" subclass \"QXChatPanel\""},
+        // A reference is built by recursion into what it names: here itself.
+        {"a reference to itself", frameHolding("<object_ref ref=\"LOOP\" name=\"LOOP\"/>"),
+         "object_ref ref \"LOOP\" on line 3" + notBuilt},
+        {"a reference making a button a slider",
+         frameHolding("<object class=\"wxButton\" name=\"B\"/><object_ref ref=\"B\" class=\"wxSlider\"/>"),
+         "object_ref ref \"B\""},
+        // No class: the toolkit has no handler for it, and builds nothing.
+        {"an object of no class", frameHolding("<object name=\"N\" subclass=\"wxBitmap\"><pos>1,1</pos></object>"), ""},
+        // Only an object's class picks what is built.
+        {"a class on a property", buttonWith("<label class=\"wxSlider\">x</label>"), ""},
+        // What the module's windows are built from, as its layouts hold it.
+        {"a sizer holding a list box", frameHolding("<object class=\"wxBoxSizer\"><object class=\"sizeritem\">"
+                                                    "<object class=\"wxListBox\" name=\"L\"/></object></object>"),
+         ""},
+        {"a placeholder for a control of the module's", frameHolding("<object class=\"unknown\" name=\"U\"/>"), ""},
+    };
+    for (const char* control : {"wxPanel", "wxButton", "wxBitmapButton", "wxCheckBox", "wxComboBox", "wxListBox",
+                                "wxTextCtrl"})
+        cases.push_back({control, frameHolding(std::string("<object class=\"") + control + "\" name=\"C\"/>"), ""});
+    for (const char* frame : {"QXCashierFrame", "QXTicketFrame"})
+        cases.push_back({frame, std::string("<resource><object class=\"wxFrame\" subclass=\"") + frame +
+                                    "\"/></resource>", ""});
+    for (const char* panel : {"QXBalancePanel2", "QXCashierPanel", "QXChatPanel", "QXMJSystemPanel", "QXMahjongPanel",
+                              "QXMahjongPlayerPanel", "QXMahjongTitlePanel", "QXTicketPanel", "QXTingOptionPanel",
+                              "QXTourResultPanel", "QXZorvRankPanel"})
+        cases.push_back({panel, frameHolding(std::string("<object class=\"wxPanel\" subclass=\"") + panel + "\"/>"),
+                         ""});
+    for (const Case& c : cases) {
+        const std::string verdict = verdictOn(c.layout, layoutClassNotBuilt);
+        if (!c.verdict.empty())
             EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
         else
             EXPECT_EQ("", verdict) << c.what;

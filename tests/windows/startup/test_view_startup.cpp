@@ -164,6 +164,15 @@ TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
         {"far.xrc", "<resource>\n<object class=\"wxPanel\" name=\"P\"><pos>-2147483648,2147483647</pos>"
                     "</object></resource>",
          "pos \"-2147483648,2147483647\" on line 2 is beyond what a screen holds: -32767 to 32767"},
+        // Built, it would have the toolkit tick every value of the range.
+        {"slider.xrc", "<resource>\n<object class=\"wxFrame\" name=\"F\"><object class=\"wxSlider\" name=\"S\">"
+                       "<style>wxSL_AUTOTICKS</style><min>-32767</min><max>32767</max><tickfreq>1</tickfreq>"
+                       "</object></object></resource>",
+         "object class \"wxSlider\" on line 2 is not one the module's windows are built from"},
+        // Built, it would have the toolkit recurse into itself until the stack ends.
+        {"loop.xrc", "<resource>\n<object class=\"wxFrame\" name=\"F\"><object_ref ref=\"LOOP\" name=\"LOOP\"/>"
+                     "</object></resource>",
+         "object_ref ref \"LOOP\" on line 2 is not one the module's windows are built from"},
     };
     for (const Case& c : cases) {
         const std::string path = dir.write(c.name, c.text);
