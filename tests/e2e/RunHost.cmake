@@ -6,7 +6,7 @@
 #         [-DHOSTLOG_FORBID=<regex>] [-DDESKTOP=<dir>] [-DDESKTOP_FILES="file=regex|..."]
 #         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] [-DSTDOUT=<file>] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
-# of every run. The host runs with TZ=UTC, so that every time in its logs is
+# of every run, without the sound service's lines on a window's activation. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
 # LOGDIR: the log folder the ARGS name; it is emptied before the first run.
 # RUNS: how often the same command runs into that folder (default 1).
@@ -100,6 +100,10 @@ foreach(run RANGE 1 ${RUNS})
     WORKING_DIRECTORY "${WORKDIR}"
     RESULT_VARIABLE code ${output} ERROR_VARIABLE err)
   set(all "${out}${err}")
+  # When the display activates or deactivates a window is the X server's
+  # doing, not the scenario's: those lines may fall between any two steps, so
+  # EXPECT and FORBID see the output without them.
+  string(REGEX REPLACE "[^\n]*sound owner (activated|deactivated)[^\n]*\n" "" all "${all}")
   if(NOT code STREQUAL EXIT)
     fail("run ${run}: exit code ${code}, expected ${EXIT}\n${all}")
   endif()
