@@ -5,6 +5,7 @@
 // turn clock ticks, and a frame of the opening (dice, wall, deal); then each
 // as a part of the whole table's frame. A row whose frames drew nothing
 // where they must draw is refused, and the program ends with 1.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "TableBench.h"
 #include "model/UpdateFlags.h"
 #include "table/layout/TableLayout.h"
+#include "table/script/DealScript.h"
 
 namespace {
 
@@ -26,8 +28,6 @@ std::unique_ptr<TableBench> g_bench;
 constexpr int kFrameMs = 30;
 // Whole openings the opening's row measures, frame by frame.
 constexpr int kOpenings = 10;
-// The script's wall before the deal takes from it.
-constexpr int kWallTiles = 144;
 
 // What the frames of a row did.
 struct FrameTally {
@@ -147,9 +147,9 @@ void BM_ClockTick(benchmark::State& state) {
 std::string openingFault(const FrameTally& opening) {
     if (opening.drawn == 0) return "drew nothing";
     if (opening.mostDice < 2) return "never showed both dice";
-    if (opening.mostWallTiles < kWallTiles)
+    if (opening.mostWallTiles < DealScript::kWallTiles)
         return "showed at most " + std::to_string(opening.mostWallTiles) + " wall tiles, not the whole wall of " +
-               std::to_string(kWallTiles);
+               std::to_string(DealScript::kWallTiles);
     return std::string();
 }
 

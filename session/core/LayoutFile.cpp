@@ -1,7 +1,6 @@
 #include "session/core/LayoutFile.h"
 
 #include <memory>
-#include <vector>
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -10,6 +9,7 @@
 
 #include "session/core/LayoutClasses.h"
 #include "session/core/LayoutValues.h"
+#include "session/core/LayoutWalk.h"
 #include "vtl/ImageFile.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
@@ -28,19 +28,16 @@ bool namesPicture(const wxString& text) {
 // picture that the module would refuse is taken out of the layout (its
 // element left empty), so the window shows none there.
 void dropUnsoundPictures(wxXmlNode* root, const wxString& folder) {
-    std::vector<wxXmlNode*> pending{root};
-    while (!pending.empty()) {
-        wxXmlNode* node = pending.back();
-        pending.pop_back();
-        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
-            if (child->GetType() == wxXML_ELEMENT_NODE) pending.push_back(child);
+    visitElements(*root, [&folder](wxXmlNode& element) {
+        for (wxXmlNode* child = element.GetChildren(); child; child = child->GetNext()) {
             const bool text = child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE;
             if (!text || !namesPicture(child->GetContent().Strip(wxString::both))) continue;
             wxFileName picture(child->GetContent().Strip(wxString::both));
             picture.MakeAbsolute(folder);
             if (!vtl::isImageFileSound(picture.GetFullPath().utf8_string())) child->SetContent(wxString());
         }
-    }
+        return false;
+    });
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ int16_t reservedOf(TableClientView* view) {
 }  // namespace
 
 DealScript::DealScript(TableClientView* view)
-    : Script(view, kKind), deck_(new Deck(0, 143, reservedOf(view))) {}
+    : Script(view, kKind), deck_(new Deck(0, kWallTiles - 1, reservedOf(view))) {}
 
 const DealScript::Tiles& DealScript::getHand(int seat) const {
     return isSeat(seat) ? hands_[seat] : kNoTiles;

@@ -16,12 +16,14 @@ class DealScript : public Script {
 public:
     static constexpr int32_t kKind = 1;
     static constexpr int kSeats = 4;
+    // The tiles of the script's wall before the deal takes from it.
+    static constexpr int kWallTiles = 144;
     using Tiles = std::vector<int16_t>;
 
     // Reads the view's round model for the wall's reserved count.
     explicit DealScript(TableClientView* view);
 
-    // The script's own wall: Front 0, Rear 143, the round's Reserved.
+    // The script's own wall: Front 0, Rear kWallTiles - 1, the round's Reserved.
     const SafePtr<Deck>& getDeck() const { return deck_; }
     // By absolute seat; empty for a seat outside 0..3.
     const Tiles& getHand(int seat) const;
