@@ -41,4 +41,6 @@ bool reportWritten(std::string& why) {
     return why.empty();
 }
 
+void reportLost(const std::string& why) { noteFailure(why); }
+
 }  // namespace devhost

@@ -22,4 +22,8 @@ private:
 // told (a full device).
 bool reportWritten(std::string& why);
 
+// The report cannot reach standard output at all (it was closed): the run
+// tells it as a report that could not be written, for this reason.
+void reportLost(const std::string& why);
+
 }  // namespace devhost

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -22,6 +24,7 @@
 #include "Reporter.h"
 #include "Scenario.h"
 #include "ServiceTime.h"
+#include "StandardDescriptors.h"
 #include "TableClick.h"
 #include "WindowCloser.h"
 #include "vtl/Clock.h"
@@ -274,12 +277,21 @@ int withReportChecked(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StandardDescriptors standard;
+    std::string error;
+    if (!openClosedStandardDescriptors(standard, error)) {
+        std::fprintf(stderr, "mahjong-host: %s\n", error.c_str());
+        return kBadSetup;
+    }
+    if (standard.outputClosed) reportLost(std::strerror(EBADF));
     const vtl::ToolkitAssertsToLog asserts;
+    // A reader that goes (a pipe into `head`) fails the report's writes, and
+    // the run goes on to its end with its records, told incomplete.
+    std::signal(SIGPIPE, SIG_IGN);
     // A record that grows past the file-size limit fails its write, and the
     // run is told incomplete, instead of ending here.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
     if (!parseOptions(args, g_options, error)) {
         std::fprintf(stderr, "mahjong-host: %s\n", error.c_str());
         return kBadSetup;

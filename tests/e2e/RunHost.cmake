@@ -35,7 +35,8 @@
 #   full disk would.
 # STDOUT: the host's standard output goes to this file (a device such as
 #   /dev/full among them) instead of being checked; EXPECT and FORBID see
-#   stderr alone.
+#   stderr alone. "closed": the host starts with its standard output closed;
+#   "gone": on a pipe whose reader has gone before the host writes.
 # PNGS: after the last run each of these files (in WORKDIR, unless the path
 #   is absolute) is a PNG picture (of W x H pixels, when "=WxH" is given).
 # PART_CHECKS: "picture@X,Y=strip:parts:index|..."; after the last run each
@@ -90,13 +91,19 @@ if(DEFINED FILE_SIZE_LIMIT)
 endif()
 
 set(output OUTPUT_VARIABLE out)
-if(DEFINED STDOUT)
+set(stdout_wrap)
+if(STDOUT STREQUAL "closed")
+  set(stdout_wrap sh -c "exec \"$@\" >&-" sh)
+elseif(STDOUT STREQUAL "gone")
+  # No ";" in it: CMake would cut the script there.
+  set(stdout_wrap perl -e "pipe(R, W) and close(R) and open(STDOUT, '>&W') and close(W) and exec(@ARGV) or die $!")
+elseif(DEFINED STDOUT)
   set(output OUTPUT_FILE "${STDOUT}")
 endif()
 
 foreach(run RANGE 1 ${RUNS})
   set(out)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${limit} ${HOST} ${args}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${run_env} ${limit} ${stdout_wrap} ${HOST} ${args}
     WORKING_DIRECTORY "${WORKDIR}"
     RESULT_VARIABLE code ${output} ERROR_VARIABLE err)
   set(all "${out}${err}")
