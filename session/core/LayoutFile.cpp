@@ -4,40 +4,48 @@
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/platinfo.h>
+#include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/LayoutClasses.h"
+#include "session/core/LayoutPictures.h"
+#include "session/core/LayoutProperties.h"
 #include "session/core/LayoutValues.h"
 #include "session/core/LayoutWalk.h"
-#include "vtl/ImageFile.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 #include "vtl/XmlFile.h"
 
 namespace {
 
-bool namesPicture(const wxString& text) {
-    const wxString name = text.Lower();
-    for (const char* ext : {".bmp", ".png", ".gif", ".ico", ".cur", ".tif", ".tiff", ".jpg", ".jpeg"})
-        if (name.EndsWith(ext)) return true;
-    return false;
+// The loader drops the elements meant for other platforms before it reads
+// anything; the checks see the layout as it will be read.
+void dropOtherPlatforms(wxXmlNode& node) {
+    for (wxXmlNode* child = node.GetChildren(); child;) {
+        wxXmlNode* next = child->GetNext();
+        wxString platforms;
+        bool here = !child->GetAttribute("platform", &platforms);
+        wxStringTokenizer tokens(platforms, " |");
+        while (!here && tokens.HasMoreTokens()) here = wxPlatformId::MatchesCurrent(tokens.GetNextToken());
+        if (here) {
+            dropOtherPlatforms(*child);
+        } else {
+            node.RemoveChild(child);
+            delete child;
+        }
+        child = next;
+    }
 }
 
-// The toolkit reads a layout's pictures itself, trusting their headers: a
-// picture that the module would refuse is taken out of the layout (its
-// element left empty), so the window shows none there.
-void dropUnsoundPictures(wxXmlNode* root, const wxString& folder) {
-    visitElements(*root, [&folder](wxXmlNode& element) {
-        for (wxXmlNode* child = element.GetChildren(); child; child = child->GetNext()) {
-            const bool text = child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE;
-            if (!text || !namesPicture(child->GetContent().Strip(wxString::both))) continue;
-            wxFileName picture(child->GetContent().Strip(wxString::both));
-            picture.MakeAbsolute(folder);
-            if (!vtl::isImageFileSound(picture.GetFullPath().utf8_string())) child->SetContent(wxString());
-        }
-        return false;
-    });
+// The first check that refuses the layout tells why; empty when none does.
+std::string refusalOf(const wxXmlNode& root) {
+    for (auto check : {layoutClassNotBuilt, layoutValueBeyondScreen, layoutPropertyRefused}) {
+        std::string refusal = check(root);
+        if (!refusal.empty()) return refusal;
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -45,16 +53,17 @@ void dropUnsoundPictures(wxXmlNode* root, const wxString& folder) {
 bool loadLayoutFile(const std::wstring& path) {
     auto document = std::make_unique<wxXmlDocument>();
     if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
-    std::string refusal = layoutClassNotBuilt(*document->GetRoot());
-    if (refusal.empty()) refusal = layoutValueBeyondScreen(*document->GetRoot());
+    dropOtherPlatforms(*document->GetRoot());
+    const std::string refusal = refusalOf(*document->GetRoot());
     if (!refusal.empty()) {
         VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path)) << ": " << refusal;
         return false;
     }
-    dropUnsoundPictures(document->GetRoot(), wxFileName(wxString(path)).GetPath());
     // The layout resource owns the document from here on, under the name the
-    // toolkit gives a file it loads itself (its Unload finds it by the path).
+    // toolkit gives a file it loads itself (its Unload finds it by the path);
+    // its pictures are found from there.
     const wxString name = wxFileSystem::FileNameToURL(wxFileName(wxString(path)));
+    dropUnsoundPictures(*document->GetRoot(), name);
     if (wxXmlResource::Get()->LoadDocument(document.release(), name)) return true;
     VTL_LOG(vtl::kLogError) << "The layout " << vtl::escapeForLog(vtl::toAnsi(path)) << " was not taken";
     return false;

@@ -1,8 +1,6 @@
 #include "session/core/LayoutValues.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -12,7 +10,7 @@
 
 namespace {
 
-enum class Scale { Position, Size, Count, FontPoints, FontScale, FontWeight };
+enum class Scale { Position, Size, Count };
 
 struct Property {
     const char* name;
@@ -36,29 +34,20 @@ constexpr Property kProperties[] = {
     {"fields", Scale::Count},          {"dimension", Scale::Count},
 };
 
-// A font's own properties, inside the elements that hold a font.
-constexpr Property kFontProperties[] = {
-    {"size", Scale::FontPoints}, {"relativesize", Scale::FontScale}, {"weight", Scale::FontWeight}};
-constexpr const char* kFontElements[] = {"font", "ownfont", "value"};
-
 bool named(const wxXmlNode* node, const char* name) {
     return node && node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == name;
 }
 
 std::optional<Scale> scaleOf(const wxXmlNode& element) {
-    for (const char* font : kFontElements) {
-        if (!named(element.GetParent(), font)) continue;
-        for (const Property& p : kFontProperties)
-            if (element.GetName() == p.name) return p.scale;
-    }
+    // A font's size is its own (session/core/LayoutFonts.h).
+    for (const char* font : {"font", "ownfont"})
+        if (named(element.GetParent(), font)) return std::nullopt;
     for (const Property& p : kProperties)
         if (element.GetName() == p.name) return p.scale;
     return std::nullopt;
 }
 
 bool isSpace(char c) { return c && std::strchr(" \t\n\v\f\r", c); }
-
-std::string number(double value) { return std::to_string(static_cast<long>(value)); }
 
 // The range a number of that scale must lie in, as told.
 std::string rangeText(Scale scale, long bound, bool dialogUnits) {
@@ -68,9 +57,6 @@ std::string rangeText(Scale scale, long bound, bool dialogUnits) {
         case Scale::Position: return "-" + b + " to " + b + units;
         case Scale::Size: return "-1 (the default) or 0 to " + b + units;
         case Scale::Count: return "0 to " + b + units;
-        case Scale::FontWeight: return "1 to " + std::to_string(kMaxLayoutFontWeight);
-        case Scale::FontPoints: return "-1 (the default) or above 0 to " + number(kMaxLayoutFontPoints) + " points";
-        case Scale::FontScale: return "above 0 to " + number(kMaxLayoutFontScale);
     }
     return std::string();
 }
@@ -80,9 +66,8 @@ bool integerWithin(long long value, Scale scale, long bound) {
         case Scale::Position: return value >= -bound && value <= bound;
         case Scale::Size: return value == -1 || (value >= 0 && value <= bound);
         case Scale::Count: return value >= 0 && value <= bound;
-        case Scale::FontWeight: return value >= 1 && value <= kMaxLayoutFontWeight;
-        default: return false;
     }
+    return false;
 }
 
 // One number as strtol reads it: spaces, a sign, digits; true when there is
@@ -99,25 +84,9 @@ bool partWithin(const std::string& text, size_t from, size_t to, Scale scale, lo
     return integerWithin(negative ? -magnitude : magnitude, scale, bound);
 }
 
-// A decimal number as the toolkit's C-locale reading takes it (an exponent,
-// "inf" and "nan" too); true when there is none, or when it lies within.
-bool decimalWithin(const std::string& text, Scale scale) {
-    size_t from = 0;
-    while (from < text.size() && isSpace(text[from])) ++from;
-    if (from < text.size() && text[from] == '+') ++from;
-    double value = 0;
-    const auto read = std::from_chars(text.data() + from, text.data() + text.size(), value);
-    if (read.ec == std::errc::invalid_argument) return true;
-    if (read.ec != std::errc() || !std::isfinite(value)) return false;
-    if (scale == Scale::FontPoints) return value == -1 || (value > 0 && value <= kMaxLayoutFontPoints);
-    return value > 0 && value <= kMaxLayoutFontScale;
-}
-
 // Empty when every number in the text lies within its scale; else the range
 // it should lie in.
 std::string beyondIn(std::string text, Scale scale) {
-    if (scale == Scale::FontPoints || scale == Scale::FontScale)
-        return decimalWithin(text, scale) ? std::string() : rangeText(scale, 0, false);
     long bound = kMaxLayoutPixels;
     const bool dialogUnits = !text.empty() && text.back() == 'd';
     if (dialogUnits) {

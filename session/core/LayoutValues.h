@@ -29,10 +29,7 @@ class wxXmlNode;
 //   in dialog units, each of these with 8191 for 32767 (a dialog unit is a
 //     quarter of a character's mean width, an eighth of its height: a few
 //     pixels)
-//   in a font (font, ownfont, a font picker's value): size in points
-//                                                      -1 (the default) or above 0 to 1000
-//     relativesize                                     above 0 to 100
-//     weight, when a number                            1 to 1000 (the toolkit's own range)
+// A font's numbers are its own (session/core/LayoutFonts.h).
 // Styles are names only to the toolkit (a number there is an unknown flag
 // it logs), so they are not looked at here.
 std::string layoutValueBeyondScreen(const wxXmlNode& root);
@@ -41,7 +38,3 @@ std::string layoutValueBeyondScreen(const wxXmlNode& root);
 // screen, and sums of a few stay well inside an int.
 constexpr long kMaxLayoutPixels = 32767;
 constexpr long kMaxLayoutDialogUnits = kMaxLayoutPixels / 4;
-// A line of type at 1000 points is taller than a screen.
-constexpr double kMaxLayoutFontPoints = 1000;
-constexpr double kMaxLayoutFontScale = 100;
-constexpr long kMaxLayoutFontWeight = 1000;

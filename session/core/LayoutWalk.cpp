@@ -15,3 +15,33 @@ std::string layoutTextShown(const std::string& text) {
     constexpr size_t kShown = 40;
     return vtl::quoteForLog(text.size() > kShown ? text.substr(0, kShown) + "..." : text, '"');
 }
+
+const wxXmlNode* layoutProperty(const wxXmlNode& object, const wxString& name) {
+    for (const wxXmlNode* child = object.GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name) return child;
+    return nullptr;
+}
+
+wxXmlNode* layoutProperty(wxXmlNode& object, const wxString& name) {
+    return const_cast<wxXmlNode*>(layoutProperty(static_cast<const wxXmlNode&>(object), name));
+}
+
+wxString layoutPropertyText(const wxXmlNode* property) {
+    if (!property) return wxString();
+    for (const wxXmlNode* child = property->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+            return child->GetContent();
+    return wxString();
+}
+
+wxString layoutObjectClass(const wxXmlNode& element) {
+    if (element.GetType() != wxXML_ELEMENT_NODE || element.GetName() != "object") return wxString();
+    return element.GetAttribute("class");
+}
+
+std::string layoutValueNotTaken(const wxXmlNode& object, const std::string& property,
+                                const wxXmlNode& element, const std::string& why) {
+    return layoutObjectClass(object).utf8_string() + " " + property + " " +
+           layoutTextShown(layoutPropertyText(&element).utf8_string()) + " on line " +
+           std::to_string(element.GetLineNumber()) + " is not one the toolkit takes: " + why;
+}

@@ -29,3 +29,20 @@ std::string firstRefusedElement(const wxXmlNode& root, std::string (*refusal)(co
 // A text of a layout as a refusal tells it: quoted for the log, and kept
 // short, since a layout can be a megabyte.
 std::string layoutTextShown(const std::string& text);
+
+// A property of an object as the toolkit finds it: the first child element of
+// that name (later ones are never read); null when there is none.
+const wxXmlNode* layoutProperty(const wxXmlNode& object, const wxString& name);
+wxXmlNode* layoutProperty(wxXmlNode& object, const wxString& name);
+// What the toolkit reads of a property: its first text (or CDATA); empty when
+// it has none, or there is no property, which the toolkit takes as absent.
+wxString layoutPropertyText(const wxXmlNode* property);
+
+// The class an object element is made as; empty for other elements.
+wxString layoutObjectClass(const wxXmlNode& element);
+
+// "<class> <property> "<text>" on line N is not one the toolkit takes: <why>",
+// the line and text of `property`, which may lie inside the object's
+// properties (a font's weight).
+std::string layoutValueNotTaken(const wxXmlNode& object, const std::string& property,
+                                const wxXmlNode& element, const std::string& why);

@@ -2,6 +2,7 @@
 # folder that has been spoilt as a hostile hand would:
 #   cmake -DRESOURCES=<built folder> -DSPOILT=<folder to make> [-DPICTURES=<file>]
 #         [-DMARKUP=ON] [-DPOSITION=<file>:<name>:<x,y>] [-DSUBCLASS=<file>:<name>:<class>]
+#         [-DINSERT=<file>:<name>:<xml>] [-DCOPY=<file>:<path>]
 #         <RunHost.cmake's definitions>
 #         -P RunSpoiltResources.cmake
 # PICTURES: every .bmp of the copy becomes this file.
@@ -11,6 +12,9 @@
 #   <x,y> (the position written first in it).
 # SUBCLASS: in the copy's layout <file>, the object named <name> is made as
 #   <class> (its subclass).
+# INSERT: in the copy's layout <file>, <xml> is written first inside the
+#   object named <name>, so that a property written there is the one read.
+# COPY: the file is copied to <path> in the copy.
 # The host is given the copy (--resources).
 file(REMOVE_RECURSE "${SPOILT}")
 file(COPY "${RESOURCES}/" DESTINATION "${SPOILT}")
@@ -51,6 +55,15 @@ if(DEFINED POSITION)
 endif()
 if(DEFINED SUBCLASS)
   respell_layout(SUBCLASS "${SUBCLASS}" "(name=\"NAME\" subclass=\")[^\"]*(\")")
+endif()
+if(DEFINED INSERT)
+  respell_layout(INSERT "${INSERT}" "(name=\"NAME\"[^>]*>)()")
+endif()
+if(DEFINED COPY)
+  if(NOT COPY MATCHES "^([^:]+):(.+)$")
+    message(FATAL_ERROR "bad COPY '${COPY}'")
+  endif()
+  file(COPY_FILE "${CMAKE_MATCH_1}" "${SPOILT}/${CMAKE_MATCH_2}")
 endif()
 set(ARGS "${ARGS}|--resources|${SPOILT}")
 include("${CMAKE_CURRENT_LIST_DIR}/RunHost.cmake")

@@ -4,41 +4,16 @@
 #include <string>
 #include <vector>
 
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
-
+#include "LayoutTexts.h"
 #include "TestFiles.h"
 #include "session/core/LayoutClasses.h"
 #include "session/core/LayoutValues.h"
 
 namespace {
 
-// What a check says of a layout text; "(not XML)" when it is none.
-std::string verdictOn(const std::string& text, std::string (*check)(const wxXmlNode&) = layoutValueBeyondScreen) {
-    wxXmlDocument document;
-    wxMemoryInputStream in(text.data(), text.size());
-    if (!document.Load(in, "UTF-8") || !document.GetRoot()) return "(not XML)";
-    return check(*document.GetRoot());
-}
+using namespace layout_texts;
 
-// A frame holding `objects`, written from line 3 on.
-std::string frameHolding(const std::string& objects) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
-           "<object class=\"wxFrame\" name=\"F\">" +
-           objects + "</object>\n</resource>\n";
-}
-
-// A frame holding one button, `inner` written inside the button's element;
-// the button's elements begin on line 3.
-std::string buttonWith(const std::string& inner) {
-    return frameHolding("<object class=\"wxButton\" name=\"B\">" + inner + "</object>");
-}
-
-// A box sizer item holding a button, `inner` inside the item.
-std::string sizerItemWith(const std::string& inner) {
-    return buttonWith("</object><object class=\"wxBoxSizer\"><object class=\"sizeritem\">" + inner +
-                      "<object class=\"wxButton\" name=\"C\"/></object>");
-}
+std::string verdictOn(const std::string& text) { return layout_texts::verdictOn(text, layoutValueBeyondScreen); }
 
 TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
     struct Case {
@@ -92,20 +67,8 @@ TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
         {"words", buttonWith("<size>four,three</size><pos>left</pos>"), ""},
         // Styles are names to the toolkit; a number is an unknown flag it logs.
         {"a style number", buttonWith("<style>2147483647</style>"), ""},
-        {"a font", buttonWith("<font><size>12</size><weight>bold</weight><relativesize>1.5</relativesize></font>"),
-         ""},
-        {"a font at the bound", buttonWith("<font><size>1000</size><weight>1000</weight></font>"), ""},
-        {"a font past it", buttonWith("<font><size>1000.5</size></font>"),
-         "size \"1000.5\" on line 3 is beyond what a screen holds: -1 (the default) or above 0 to 1000 points"},
-        {"a font far past it", buttonWith("<ownfont><size>1e30</size></ownfont>"), "size \"1e30\""},
-        {"a font of no size", buttonWith("<font><size>0</size></font>"), "size \"0\""},
-        {"a font of a negative size", buttonWith("<font><size>-5</size></font>"), "size \"-5\""},
-        {"a font of no number", buttonWith("<font><size>nan</size></font>"), "size \"nan\""},
-        {"a font of the default size", buttonWith("<font><size>-1</size></font>"), ""},
-        {"a font many times its parent's", buttonWith("<font><relativesize>1e10</relativesize></font>"),
-         "relativesize"},
-        {"a font's weight past the toolkit's", buttonWith("<font><weight>5000</weight></font>"),
-         "weight \"5000\" on line 3 is beyond what a screen holds: 1 to 1000"},
+        // A font's numbers are the font check's own.
+        {"a font's size and weight", buttonWith("<font><size>1e30</size><weight>5000</weight></font>"), ""},
         {"an image list's size", buttonWith("<imagelist><size>16,70000</size></imagelist>"), "size"},
         {"a bitmap's default size", buttonWith("<bitmap default_size=\"70000,16\">b.png</bitmap>"),
          "bitmap default_size \"70000,16\""},
@@ -198,7 +161,7 @@ TEST(LayoutClasses, ObjectsOfClassesTheWindowsAreNotBuiltFromAreNamedWithTheirLi
         cases.push_back({panel, frameHolding(std::string("<object class=\"wxPanel\" subclass=\"") + panel + "\"/>"),
                          ""});
     for (const Case& c : cases) {
-        const std::string verdict = verdictOn(c.layout, layoutClassNotBuilt);
+        const std::string verdict = layout_texts::verdictOn(c.layout, layoutClassNotBuilt);
         if (!c.verdict.empty())
             EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
         else

@@ -1,0 +1,39 @@
+#pragma once
+// Layout texts for the checks of a layout, and what a check says of one.
+#include <string>
+
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+namespace layout_texts {
+
+using Check = std::string (*)(const wxXmlNode&);
+
+// What a check says of a layout text; "(not XML)" when it is none.
+inline std::string verdictOn(const std::string& text, Check check) {
+    wxXmlDocument document;
+    wxMemoryInputStream in(text.data(), text.size());
+    if (!document.Load(in, "UTF-8") || !document.GetRoot()) return "(not XML)";
+    return check(*document.GetRoot());
+}
+
+// A frame holding `objects`, written from line 3 on.
+inline std::string frameHolding(const std::string& objects) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
+           "<object class=\"wxFrame\" name=\"F\">" +
+           objects + "</object>\n</resource>\n";
+}
+
+// A frame holding one button, `inner` written inside the button's element;
+// the button's elements begin on line 3.
+inline std::string buttonWith(const std::string& inner) {
+    return frameHolding("<object class=\"wxButton\" name=\"B\">" + inner + "</object>");
+}
+
+// A box sizer item holding a button, `inner` inside the item.
+inline std::string sizerItemWith(const std::string& inner) {
+    return buttonWith("</object><object class=\"wxBoxSizer\"><object class=\"sizeritem\">" + inner +
+                      "<object class=\"wxButton\" name=\"C\"/></object>");
+}
+
+}  // namespace layout_texts
