@@ -7,6 +7,7 @@ packages=(
   libwxgtk3.2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation fontconfig
+  time
   libfreetype-dev
   clang libclang-rt-14-dev
 )

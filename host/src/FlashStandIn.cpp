@@ -40,6 +40,13 @@ std::wstring fileOf(const std::wstring& path) {
 // invisible marks escaped).
 std::wstring oneLine(const std::wstring& text) { return toUnicode(escapeForLog(toAnsi(text))); }
 
+// What a kept call weighs against kKeptCharacters.
+size_t charactersOf(const FlashCall& call) {
+    size_t characters = call.name.size();
+    for (const std::wstring& argument : call.arguments) characters += argument.size();
+    return characters;
+}
+
 }  // namespace
 
 const wchar_t* const FlashStandIn::kMask = L"******";
@@ -109,7 +116,12 @@ std::wstring FlashStandIn::getMovieFile() const { return fileOf(moviePath_); }
 void FlashStandIn::CallFunction(FlashCall* call) {
     if (!call) return;
     call->result.clear();
+    // Room first, so that a document of megabytes is never copied beside the
+    // calls it pushes out.
+    const size_t characters = charactersOf(*call);
+    dropOldestCallsFor(characters);
     calls_.push_back(*call);
+    keptCharacters_ += characters;
     VTL_LOG(kLogInfo) << "Movie " << escapeForLog(toAnsi(getMovieFile())) << " <- " << describe(*call);
     showChange();
 }
@@ -123,7 +135,19 @@ std::vector<FlashCall> FlashStandIn::getCalls(const std::wstring& name) const {
 
 void FlashStandIn::clearCalls() {
     calls_.clear();
+    keptCharacters_ = 0;
     showChange();
+}
+
+void FlashStandIn::dropOldestCallsFor(size_t characters) {
+    static_assert(kKeptCalls >= kShownCalls, "the player window shows kept calls");
+    size_t dropped = 0;
+    while (dropped < calls_.size() &&
+           (calls_.size() - dropped + 1 > kKeptCalls || keptCharacters_ + characters > kKeptCharacters)) {
+        keptCharacters_ -= charactersOf(calls_[dropped]);
+        ++dropped;
+    }
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 void FlashStandIn::DrawFrame(wxDC* target, wxDC* background, ChangeSet* changed) {

@@ -23,7 +23,13 @@ public:
 
     int getItemCount() const { return items_; }
     // The document, closed.
-    std::wstring text() const { return text_ + L"</items>"; }
+    std::wstring text() const& { return text_ + L"</items>"; }
+    // The same, taken from a document that is done with: a whole ranking's
+    // document is megabytes, not copied again.
+    std::wstring text() && {
+        text_ += L"</items>";
+        return std::move(text_);
+    }
 
 private:
     // One "<item>" of elements in order, each text escaped.

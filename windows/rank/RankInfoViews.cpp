@@ -24,16 +24,18 @@ void RankInfoItemsView::onSyncUpdate(uint32_t, void*, vtl::View*) {
     const int32_t count = rows->getCount();
     if (owner_.getFirstIndex() > count || !rows->getRow(0)) return;
     const int64_t started = vtl::Timer::getTicks();
-    const ItemsDocument document = rankingRowsDocument(*rows, owner_.getFirstIndex(), owner_.getLastIndex(),
-                                                       loadString("mahjong", kZeroPointsText));
+    ItemsDocument document = rankingRowsDocument(*rows, owner_.getFirstIndex(), owner_.getLastIndex(),
+                                                 loadString("mahjong", kZeroPointsText));
     if (document.getItemCount() == 0) return;
-    const std::wstring text = document.text();
     // What was sent, not the rows: a ranking may hold thousands.
     VTL_LOG(vtl::kLogInfo) << "Ranking of tournament " << rows->getTournamentId() << ": sent "
                            << document.getItemCount() << " of " << count << " rows (window "
                            << owner_.getFirstIndex() << " to " << owner_.getLastIndex() << ")";
+    // The document goes into the call whole, never copied: it may be megabytes.
+    std::vector<std::wstring> arguments{L"0", std::to_wstring(count)};
+    arguments.push_back(std::move(document).text());
     const int64_t built = vtl::Timer::getTicks();
-    owner_.callMovie(L"setItems", {L"0", std::to_wstring(count), text});
+    owner_.callMovie(L"setItems", std::move(arguments));
     const int64_t sent = vtl::Timer::getTicks();
     VTL_LOG(vtl::kLogInfo) << "create string: " << (built - started) << "\ttranslate: " << (sent - built);
 }

@@ -12,10 +12,11 @@
 namespace vtl {
 
 // The host's movie container on this platform, where no movie player exists.
-// It loads nothing: it keeps the movie's path, records every call made into
-// it in order, answers each with an empty result, and lets a test or the
-// development host play the movie's part by firing a call into the handler
-// the module installed. GUI thread only.
+// It loads nothing: it keeps the movie's path, records the calls made into
+// it in order (the latest, within kKeptCalls and kKeptCharacters), answers
+// each with an empty result, and lets a test or the development host play
+// the movie's part by firing a call into the handler the module installed.
+// GUI thread only.
 //
 // As a windowless layer the background paints a plain table on its first
 // frame (and the first after its area is set) and reports that area changed;
@@ -32,6 +33,13 @@ public:
     static constexpr uint8_t kTableBlue = 64;
     // How many of the latest calls a player window shows.
     static constexpr size_t kShownCalls = 8;
+    // How many calls, and how many characters of them (names and arguments),
+    // the container keeps. A movie lives as long as its table, hours for a
+    // tournament, and each update of a ranking may hand it a document of
+    // megabytes: the oldest calls go first, and the newest is kept whole
+    // whatever its size.
+    static constexpr size_t kKeptCalls = 256;
+    static constexpr size_t kKeptCharacters = size_t(1) << 20;
     // What a secret argument reads as in every text form.
     static const wchar_t* const kMask;
     // The characters of an argument that its text forms show: a longer one
@@ -68,8 +76,8 @@ public:
     const std::wstring& getMoviePath() const { return moviePath_; }
     std::wstring getMovieFile() const;
 
-    // Every call made into the movie, in order, with its arguments as given:
-    // only the text forms mask secrets.
+    // The latest calls made into the movie, in order, with their arguments
+    // as given (only the text forms mask secrets); older ones were dropped.
     const std::vector<FlashCall>& getCalls() const { return calls_; }
     std::vector<FlashCall> getCalls(const std::wstring& name) const;
     void clearCalls();
@@ -101,6 +109,9 @@ public:
 private:
     void composeOver(wxDC& target, wxDC& background, bool first, ChangeSet* changed);
     void showChange();
+    // Drops the oldest calls until one of `characters` more fits the bounds
+    // (or none is left).
+    void dropOldestCallsFor(size_t characters);
 
     Kind kind_ = kNoPlayer;
     int layer_ = -1;
@@ -108,6 +119,7 @@ private:
     uint32_t style_ = 0;
     std::wstring moviePath_;
     std::vector<FlashCall> calls_;
+    size_t keptCharacters_ = 0;
     std::map<std::wstring, std::set<size_t>> secrets_;
     void* context_ = nullptr;
     FlashCallHandler handler_ = nullptr;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,79 @@ TEST_P(PlayerWindowText, ShowsTheFileNameAndTheLatestCalls) {
 INSTANTIATE_TEST_SUITE_P(Counts, PlayerWindowText,
                          ::testing::Values(ShownCase{0, 0}, ShownCase{3, 0}, ShownCase{8, 0},
                                            ShownCase{11, 3}));
+
+// A movie lives as long as its table, hours for a tournament, and may be
+// handed a document of megabytes at every update: the container keeps the
+// latest calls within kKeptCalls and kKeptCharacters, the oldest dropped
+// first and the newest whole whatever its size.
+struct KeptCase {
+    const char* what;
+    std::vector<size_t> sizes;  // each call's one argument, in characters
+    size_t kept;                // how many of the latest stay
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) { *out << c.what; }
+
+std::vector<size_t> repeated(size_t size, size_t times) { return std::vector<size_t>(times, size); }
+
+// Call i is named by one letter, its argument that letter repeated, so that
+// the calls kept show which they are.
+FlashCall sizedCall(size_t i, size_t size) {
+    const wchar_t letter = static_cast<wchar_t>(L'a' + i % 26);
+    return makeCall(std::wstring(1, letter), {std::wstring(size, letter)});
+}
+
+class KeptCalls : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptCalls, AreTheLatestWithinTheBounds) {
+    FlashStandIn movie;
+    movie.LoadMovie(L"/res/rankInfo.swf");
+    std::vector<FlashCall> made;
+    for (size_t i = 0; i < GetParam().sizes.size(); ++i) {
+        made.push_back(sizedCall(i, GetParam().sizes[i]));
+        FlashCall call = made.back();
+        movie.CallFunction(&call);
+    }
+    const std::vector<FlashCall>& kept = movie.getCalls();
+    ASSERT_EQ(kept.size(), GetParam().kept) << GetParam().what;
+    const size_t first = made.size() - kept.size();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].name, made[first + i].name) << GetParam().what << ", call " << first + i;
+        EXPECT_EQ(kept[i].arguments, made[first + i].arguments) << GetParam().what << ", call " << first + i;
+    }
+    // The window shows the latest of those kept.
+    std::vector<std::wstring> shown{L"rankInfo.swf"};
+    for (size_t i = made.size() - std::min(kept.size(), FlashStandIn::kShownCalls); i < made.size(); ++i)
+        shown.push_back(movie.describe(made[i]));
+    EXPECT_EQ(movie.getShownLines(), shown) << GetParam().what;
+}
+
+constexpr size_t kText = FlashStandIn::kKeptCharacters;
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, KeptCalls,
+    ::testing::Values(KeptCase{"a few small calls", repeated(1, 10), 10},
+                      KeptCase{"small calls past the count", repeated(1, FlashStandIn::kKeptCalls + 5),
+                               FlashStandIn::kKeptCalls},
+                      KeptCase{"a quarter of the text each", repeated(kText / 4, 10), 3},
+                      KeptCase{"exactly the text", {10, kText - 12}, 2},
+                      KeptCase{"one character past the text", {10, kText - 11}, 1},
+                      KeptCase{"the newest past the text alone", {1, 1, 2 * kText}, 1},
+                      KeptCase{"a call past the text pushed out by the next", {2 * kText, 1}, 1},
+                      KeptCase{"small calls after half the text", {kText / 2, 1, 1}, 3}));
+
+TEST(FlashStandIn, ClearedCallsLeaveTheWholeTextToTheNext) {
+    FlashStandIn movie;
+    FlashCall big = sizedCall(0, kText / 2 + 10);
+    movie.CallFunction(&big);
+    movie.clearCalls();
+    // Two calls of half the text each, the letters included.
+    FlashCall first = sizedCall(1, kText / 2 - 1);
+    FlashCall second = sizedCall(2, kText / 2 - 1);
+    movie.CallFunction(&first);
+    movie.CallFunction(&second);
+    EXPECT_EQ(namesOf(movie.getCalls()), (std::vector<std::wstring>{L"b", L"c"}));
+}
 
 class PlayerWindows : public ::testing::Test {
 protected:

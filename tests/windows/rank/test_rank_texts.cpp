@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ TEST(ItemsDocumentText, EveryDocumentKindWithEscapedTexts) {
               L"<items><item><rank>-3</rank><nickname>a&lt;b</nickname><point>12</point></item>"
               L"<item><nickname>x&amp;y</nickname><rankInfo>&quot;Gold&quot;</rankInfo></item>"
               L"<item><nickname>it&apos;s</nickname><point>$1.0000</point></item></items>");
+    // Taken from a document that is done with, the text is the same.
+    const std::wstring copied = document.text();
+    EXPECT_EQ(std::move(document).text(), copied);
+    EXPECT_EQ(ItemsDocument().text(), L"<items></items>");
 }
 
 TEST(ItemsDocumentText, EveryTextIsOneEntryWithoutControlCharacters) {
