@@ -8,6 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/LayoutClasses.h"
+#include "session/core/LayoutFit.h"
 #include "session/core/LayoutValues.h"
 #include "session/core/LayoutWalk.h"
 #include "vtl/ImageFile.h"
@@ -47,6 +48,7 @@ bool loadLayoutFile(const std::wstring& path) {
     if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
     std::string refusal = layoutClassNotBuilt(*document->GetRoot());
     if (refusal.empty()) refusal = layoutValueBeyondScreen(*document->GetRoot());
+    if (refusal.empty()) refusal = layoutItemsBeyondWindow(*document->GetRoot(), layoutScreen());
     if (!refusal.empty()) {
         VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path)) << ": " << refusal;
         return false;

@@ -9,7 +9,8 @@
 // and the reason (the bounded XML loader's), and so is one holding an object
 // of a class the module's windows are not built from, or a reference
 // (session/core/LayoutClasses.h), or a number beyond what a screen holds
-// (session/core/LayoutValues.h), before any window is built from it. False,
+// (session/core/LayoutValues.h), or a sizer asking more room than its window
+// holds (session/core/LayoutFit.h), before any window is built from it. False,
 // too, when the toolkit does not take the document.
 // A picture the layout names whose header is impossible (vtl/ImageHeader.h)
 // is taken out of it first, with its log line: the window shows none in its
