@@ -11,6 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "console/ConsoleView.h"
+#include "session/core/LayoutFrame.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 
@@ -74,7 +75,7 @@ void ConsoleFrame::destroyAllNow() {
 }
 
 void ConsoleFrame::init(wxWindow* parent) {
-    if (!wxXmlResource::Get()->LoadFrame(this, parent, "ID_CONSOLE")) {
+    if (!loadLayoutFrame(*this, parent, "ID_CONSOLE")) {
         wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
         // An empty window that takes no input, so that the console still
         // lives as long as a window of its own.

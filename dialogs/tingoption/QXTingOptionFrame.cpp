@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/tingoption/QXTingOptionPanel.h"
+#include "session/core/LayoutFrame.h"
 #include "windows/helpers/HostBitmaps.h"
 
 wxBEGIN_EVENT_TABLE(QXTingOptionFrame, wxFrame)
@@ -25,7 +26,7 @@ QXTingOptionFrame::QXTingOptionFrame(wxWindow* parent, int, const wxString&, con
 }
 
 void QXTingOptionFrame::createFromLayout(wxWindow* parent) {
-    if (wxXmlResource::Get()->LoadFrame(this, parent, "ID_TINGOPTION_FRAME")) return;
+    if (loadLayoutFrame(*this, parent, "ID_TINGOPTION_FRAME")) return;
     wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
     // The window still has to exist, so that the view can hide it and read
     // its flags.

@@ -7,6 +7,7 @@
 
 #include "dialogs/tourresult/QXTourResultPanel.h"
 #include "dialogs/tourresult/TourResultFacts.h"
+#include "session/core/LayoutFrame.h"
 #include "windows/helpers/FrameClose.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"
@@ -37,7 +38,7 @@ QXTourResultFrame::~QXTourResultFrame() {
 }
 
 void QXTourResultFrame::createFromLayout(wxWindow* parent) {
-    if (wxXmlResource::Get()->LoadFrame(this, parent, "ID_TOURRESULT_FRAME")) return;
+    if (loadLayoutFrame(*this, parent, "ID_TOURRESULT_FRAME")) return;
     wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
     // The window still has to exist, so that it can be shown and closed.
     Create(parent, wxID_ANY, wxString(), wxDefaultPosition, frameSize(),

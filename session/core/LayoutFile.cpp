@@ -10,6 +10,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/LayoutClasses.h"
+#include "session/core/LayoutFit.h"
 #include "session/core/LayoutPictures.h"
 #include "session/core/LayoutProperties.h"
 #include "session/core/LayoutValues.h"
@@ -45,7 +46,8 @@ std::string refusalOf(const wxXmlNode& root) {
         std::string refusal = check(root);
         if (!refusal.empty()) return refusal;
     }
-    return std::string();
+    // The room its sizers ask, once every value in it is one the toolkit reads.
+    return layoutItemsBeyondWindow(root, layoutScreen());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 // of a class the module's windows are not built from, or a reference
 // (session/core/LayoutClasses.h), a number beyond what a screen holds
 // (session/core/LayoutValues.h), or a value the toolkit does not take
-// (session/core/LayoutProperties.h), before any window is built from it; the
+// (session/core/LayoutProperties.h), or a sizer asking more room than its
+// window holds (session/core/LayoutFit.h), before any window is built from it; the
 // elements meant for other platforms are dropped first, as the toolkit drops
 // them. False, too, when the toolkit does not take the document.
 // A picture the layout names that the module would refuse is taken out of

@@ -5,12 +5,19 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <dlfcn.h>
+
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestFiles.h"
@@ -20,6 +27,8 @@
 #include "console/GameConsoles.h"
 #include "console/LobbyConsole.h"
 #include "console/ModuleConsoleFactory.h"
+#include "session/core/LayoutFile.h"
+#include "session/core/LayoutFrame.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
@@ -268,6 +277,223 @@ TEST_F(ConsoleWindowTest, ALayoutNestedTooDeepIsRefusedBeforeTheToolkitLoadsIt) 
     EXPECT_FALSE(layout.ensureLoaded());
     EXPECT_EQ(1u, log.records().size()) << log.text();
     EXPECT_TRUE(log.contains("Cannot read the XML file " + dir.file("console.xrc") + ": ")) << log.text();
+}
+
+using Respelling = std::vector<std::pair<std::string, std::string>>;
+
+// The module's console layout, the first of each text written anew.
+std::string consoleLayoutWith(const Respelling& respelling) {
+    std::string text = readFile(vtl::toAnsi(kLayoutPath));
+    for (const auto& [from, to] : respelling) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A console layout of the test's own, loaded as the module loads its own,
+// in place of the module's until it goes.
+class OwnConsoleLayout {
+public:
+    explicit OwnConsoleLayout(const std::string& text) {
+        path = folder_.write("console.xrc", text);
+        ConsoleLayout::module().ensureLoaded();
+        wxXmlResource::Get()->Unload(wxString(kLayoutPath));
+        taken = loadLayoutFile(vtl::toUnicode(path));
+    }
+    ~OwnConsoleLayout() {
+        wxXmlResource::Get()->Unload(wxString::FromUTF8(path));
+        wxXmlResource::Get()->Load(wxString(kLayoutPath));
+    }
+    OwnConsoleLayout(const OwnConsoleLayout&) = delete;
+    OwnConsoleLayout& operator=(const OwnConsoleLayout&) = delete;
+
+    std::string path;
+    bool taken = false;
+
+private:
+    TempFolder folder_{"console-layout"};
+};
+
+size_t recordsWith(const vtl::LogCapture& log, const std::string& piece) {
+    size_t count = 0;
+    for (const std::string& record : log.records()) count += record.find(piece) != std::string::npos;
+    return count;
+}
+
+std::string shown(const wxSize& size) { return std::to_string(size.x) + " x " + std::to_string(size.y); }
+
+// GTK's warnings and criticals while one lasts, as GTK logs them: GLib's
+// one log writer of the process, installed the first time, hands every
+// message on as GLib's own writer would, and keeps those.
+class GtkMessages {
+public:
+    GtkMessages() {
+        installWriter();
+        std::lock_guard<std::mutex> lock(mutex());
+        current() = this;
+    }
+    ~GtkMessages() {
+        std::lock_guard<std::mutex> lock(mutex());
+        current() = nullptr;
+    }
+    GtkMessages(const GtkMessages&) = delete;
+    GtkMessages& operator=(const GtkMessages&) = delete;
+
+    std::string text() const {
+        std::lock_guard<std::mutex> lock(mutex());
+        std::string all;
+        for (const std::string& line : lines_) all += line + "\n";
+        return all;
+    }
+    bool installed() const { return writerInstalled(); }
+
+private:
+    struct Field {
+        const char* key;
+        const void* value;
+        long length;
+    };
+    using Writer = int (*)(int level, const Field* fields, size_t count, void* data);
+    using SetWriter = void (*)(Writer writer, void* data, void (*destroy)(void*));
+    static constexpr int kCritical = 1 << 3, kWarning = 1 << 4;
+
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static GtkMessages*& current() {
+        static GtkMessages* capture = nullptr;
+        return capture;
+    }
+    static bool& writerInstalled() {
+        static bool installed = false;
+        return installed;
+    }
+    static Writer defaultWriter() {
+        static const auto writer = reinterpret_cast<Writer>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+        return writer;
+    }
+    static std::string fieldOf(const Field* fields, size_t count, const char* key) {
+        for (size_t i = 0; i < count; ++i)
+            if (std::strcmp(fields[i].key, key) == 0 && fields[i].value)
+                return fields[i].length < 0 ? std::string(static_cast<const char*>(fields[i].value))
+                                            : std::string(static_cast<const char*>(fields[i].value), fields[i].length);
+        return std::string();
+    }
+    static int write(int level, const Field* fields, size_t count, void* data) {
+        if (level & (kCritical | kWarning)) {
+            std::lock_guard<std::mutex> lock(mutex());
+            if (current())
+                current()->lines_.push_back(fieldOf(fields, count, "GLIB_DOMAIN") + ": " +
+                                            fieldOf(fields, count, "MESSAGE"));
+        }
+        return defaultWriter()(level, fields, count, data);
+    }
+    static void installWriter() {
+        static const bool once = [] {
+            const auto set = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+            if (!set || !defaultWriter()) return false;
+            set(&GtkMessages::write, nullptr, nullptr);
+            return true;
+        }();
+        writerInstalled() = once;
+    }
+
+    std::vector<std::string> lines_;
+};
+
+// Has GTK do now what it has pending for the window (a list measures its
+// rows when idle) and lay it out, as it would before its next frame.
+void layOutNow(wxWindow& window) {
+    using Iteration = int (*)(void* context, int mayBlock);
+    using CheckResize = void (*)(void* container);
+    static const auto iteration = reinterpret_cast<Iteration>(dlsym(RTLD_DEFAULT, "g_main_context_iteration"));
+    static const auto checkResize = reinterpret_cast<CheckResize>(dlsym(RTLD_DEFAULT, "gtk_container_check_resize"));
+    ASSERT_NE(iteration, nullptr);
+    ASSERT_NE(checkResize, nullptr);
+    for (int pending = 0; pending < 1000 && iteration(nullptr, 0); ++pending) {
+    }
+    checkResize(window.GetHandle());
+}
+
+// Nothing to mend: the window as the toolkit alone makes it of the layout.
+void expectLaidOutAsByTheToolkit(wxFrame& frame) {
+    wxFrame plain;
+    ASSERT_TRUE(wxXmlResource::Get()->LoadFrame(&plain, nullptr, "ID_CONSOLE"));
+    plain.Show();
+    layOutNow(plain);
+    EXPECT_EQ(plain.GetClientSize(), frame.GetClientSize());
+    for (const char* name : {"ID_STATUS_LISTBOX", "ID_ACTION_LISTBOX", "ID_COMMAND_TEXTCTRL", "ID_ENTER_BUTTON"})
+        EXPECT_EQ(plain.FindWindow(XRCID(name))->GetRect(), frame.FindWindow(XRCID(name))->GetRect()) << name;
+}
+
+TEST_F(ConsoleWindowTest, ATakenLayoutIsLaidOutWithoutAWordFromGtk) {
+    struct Case {
+        const char* what;
+        Respelling respelling;
+    };
+    // Each list's style, written anew in the same words.
+    const std::string kListStyle = "<style>wxLB_SINGLE|wxLB_HSCROLL</style>";
+    const std::string kListStyleAnew = "<style>wxLB_HSCROLL|wxLB_SINGLE</style>";
+    const Case cases[] = {
+        {"the module's layout", {}},
+        // The toolkit guesses a list box narrower than GTK draws one.
+        {"a border of 300 on the first list", {{"<border>4</border>", "<border>300</border>"}}},
+        {"a border of 100 on every item", {{"<border>4</border>", "<border>100</border>"}}},
+        {"both lists of a pixel", {{kListStyle, kListStyleAnew + "<size>1,1</size>"},
+                                   {kListStyle, kListStyleAnew + "<size>1,1</size>"}}},
+        {"a command field of a pixel", {{"<style>wxTE_PROCESS_ENTER</style>", "<size>1,1</size>"}}},
+        {"a button of five pixels", {{"<label>Enter</label>", "<label>Enter</label><size>5,5</size>"}}},
+        {"a panel smaller than its items",
+         {{"name=\"ID_CONSOLE_PANEL\">", "name=\"ID_CONSOLE_PANEL\"><size>50,50</size>"}}},
+    };
+    const std::string wide(300, 'w');
+    for (const Case& c : cases) {
+        OwnConsoleLayout layout(consoleLayoutWith(c.respelling));
+        ASSERT_TRUE(layout.taken) << c.what << "\n" << log.text();
+        log.clear();
+        GtkMessages gtk;
+        ASSERT_TRUE(gtk.installed());
+        auto* console = new TypedConsole;
+        ConsoleFrame& frame = *console->getFrame();
+        ASSERT_TRUE(frame.hasControls()) << c.what << "\n" << log.text();
+        EXPECT_FALSE(log.contains("Cannot take the layout")) << c.what << "\n" << log.text();
+        layOutNow(frame);
+        if (c.respelling.empty()) expectLaidOutAsByTheToolkit(frame);
+        // Lines wider and more than the lists show bring out their scroll bars.
+        for (int i = 0; i < 20; ++i) console->appendAction(wide);
+        console->appendStatus(wide + "\n" + wide + "\n" + wide + "\n" + wide);
+        layOutNow(frame);
+        EXPECT_EQ("", gtk.text()) << c.what;
+        console->closeConsole();
+        settle();
+    }
+}
+
+TEST_F(ConsoleWindowTest, ALayoutWhoseControlsCannotFitTheScreenIsRefusedWithOneLine) {
+    // The layout's numbers fit the screen: a list's border on its two sides
+    // leaves it 20 pixels. GTK draws no list box that narrow.
+    const wxSize screen = wxDisplay().GetClientArea().GetSize();
+    const std::string border = std::to_string((screen.x - 20) / 2);
+    OwnConsoleLayout layout(consoleLayoutWith({{"wxEXPAND|wxLEFT|wxRIGHT|wxTOP", "wxEXPAND|wxLEFT|wxRIGHT"},
+                                               {"<border>4</border>", "<border>" + border + "</border>"}}));
+    ASSERT_TRUE(layout.taken) << log.text();
+    log.clear();
+    auto* console = new TypedConsole;
+    ConsoleFrame* frame = console->getFrame();
+    EXPECT_FALSE(frame->hasControls());
+    EXPECT_TRUE(frame->GetChildren().empty());
+    ASSERT_EQ(1u, recordsWith(log, "Cannot take the layout ")) << log.text();
+    EXPECT_TRUE(log.contains("Cannot take the layout " + layout.path + ": the sizer of the window \"ID_CONSOLE_PANEL\""
+                             " needs ")) << log.text();
+    EXPECT_TRUE(log.contains(" pixels for its items, more than a screen holds: " + shown(screen))) << log.text();
+    // Unloaded: the next console goes without it, as without the file.
+    auto* next = new TypedConsole;
+    EXPECT_FALSE(next->getFrame()->hasControls());
+    EXPECT_EQ(1u, recordsWith(log, "Cannot take the layout ")) << log.text();
+    EXPECT_TRUE(log.contains("Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
 }
 
 TEST_F(ConsoleWindowTest, TheFactoryMakesTheConsoleOfEachKind) {

@@ -3,6 +3,7 @@
 #   cmake -DRESOURCES=<built folder> -DSPOILT=<folder to make> [-DPICTURES=<file>]
 #         [-DMARKUP=ON] [-DPOSITION=<file>:<name>:<x,y>] [-DSUBCLASS=<file>:<name>:<class>]
 #         [-DINSERT=<file>:<name>:<xml>] [-DCOPY=<file>:<path>]
+#         [-DBORDER=<file>:<border>] [-DMINSIZE=<file>:<w,h>] [-DSIZE=<file>:<name>:<w,h>]
 #         <RunHost.cmake's definitions>
 #         -P RunSpoiltResources.cmake
 # PICTURES: every .bmp of the copy becomes this file.
@@ -15,6 +16,13 @@
 # INSERT: in the copy's layout <file>, <xml> is written first inside the
 #   object named <name>, so that a property written there is the one read.
 # COPY: the file is copied to <path> in the copy.
+# BORDER: in the copy's layout <file>, the first sizer item's border (the
+#   first written) is <border>.
+# MINSIZE: in the copy's layout <file>, every sizer item with a border has
+#   the minimal size <w,h> as well.
+# SIZE: in the copy's layout <file>, every object whose name matches <name>
+#   (a regular expression without groups) has the size <w,h>, before any
+#   size it had (the toolkit takes the first).
 # The host is given the copy (--resources).
 file(REMOVE_RECURSE "${SPOILT}")
 file(COPY "${RESOURCES}/" DESTINATION "${SPOILT}")
@@ -64,6 +72,46 @@ if(DEFINED COPY)
     message(FATAL_ERROR "bad COPY '${COPY}'")
   endif()
   file(COPY_FILE "${CMAKE_MATCH_1}" "${SPOILT}/${CMAKE_MATCH_2}")
+endif()
+# SPEC is <file>:<value>: in the copy's layout <file>, what `pattern` matches
+# (the first match only, with FIRST) is made `replacement`, VALUE in it the
+# value.
+function(respell_items option spec pattern replacement)
+  if(NOT spec MATCHES "^([^:]+):(.+)$")
+    message(FATAL_ERROR "bad ${option} '${spec}'")
+  endif()
+  set(layout "${SPOILT}/${CMAKE_MATCH_1}")
+  string(REPLACE "VALUE" "${CMAKE_MATCH_2}" replacement "${replacement}")
+  file(READ "${layout}" text)
+  if(NOT text MATCHES "${pattern}")
+    string(TOLOWER "${option}" what)
+    message(FATAL_ERROR "${layout} holds no sizer item to give a ${what}")
+  endif()
+  if(ARGN STREQUAL "FIRST")
+    set(match "${CMAKE_MATCH_0}")
+    string(FIND "${text}" "${match}" at)
+    string(LENGTH "${match}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${text}" 0 ${at} head)
+    string(SUBSTRING "${text}" ${after} -1 tail)
+    string(REGEX REPLACE "${pattern}" "${replacement}" match "${match}")
+    set(respelt "${head}${match}${tail}")
+  else()
+    string(REGEX REPLACE "${pattern}" "${replacement}" respelt "${text}")
+  endif()
+  file(WRITE "${layout}" "${respelt}")
+endfunction()
+if(DEFINED BORDER)
+  respell_items(BORDER "${BORDER}" "<border>[^<]*</border>" "<border>VALUE</border>" FIRST)
+endif()
+if(DEFINED MINSIZE)
+  respell_items(MINSIZE "${MINSIZE}" "(<border>[^<]*</border>)" "\\1<minsize>VALUE</minsize>")
+endif()
+if(DEFINED SIZE)
+  if(NOT SIZE MATCHES "^([^:]+):([^:]+):(.+)$")
+    message(FATAL_ERROR "bad SIZE '${SIZE}'")
+  endif()
+  respell_layout(SIZE "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:<size>${CMAKE_MATCH_3}</size>" "(name=\"NAME\"[^>]*>)()")
 endif()
 set(ARGS "${ARGS}|--resources|${SPOILT}")
 include("${CMAKE_CURRENT_LIST_DIR}/RunHost.cmake")

@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "session/core/GameClient.h"
+#include "session/core/LayoutFrame.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/EventDispatcher.h"
 #include "vtl/Host.h"
@@ -60,7 +61,7 @@ QXMahjongFrame::QXMahjongFrame(GameClientView* view, wxWindow* parent, int, cons
 }
 
 void QXMahjongFrame::createFromLayout(wxWindow* parent, const wxBitmap* background) {
-    if (wxXmlResource::Get()->LoadFrame(this, parent, "ID_MAHJONG_FRAME")) return;
+    if (loadLayoutFrame(*this, parent, "ID_MAHJONG_FRAME")) return;
     wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
     // Without its layout the frame still has to exist: an empty one, shaped
     // when the background is there.

@@ -7,6 +7,7 @@
 #include "dialogs/common/UnloadSweep.h"
 #include "dialogs/result/window/QXBalancePanel2.h"
 #include "session/core/GameClient.h"
+#include "session/core/LayoutFrame.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/SoundService.h"
 #include "windows/frame/QXMahjongFrame.h"
@@ -60,7 +61,7 @@ QXBalanceFrame2::~QXBalanceFrame2() {
 }
 
 void QXBalanceFrame2::createFromLayout(wxWindow* parent) {
-    if (wxXmlResource::Get()->LoadFrame(this, parent, "ID_MAHJONG_BALANCE_FRAME2")) return;
+    if (loadLayoutFrame(*this, parent, "ID_MAHJONG_BALANCE_FRAME2")) return;
     wxLogError("Missing wxXmlResource::Get()->Load() in OnInit()?");
     // The window still has to exist, so that it can be shown and closed.
     Create(parent, kFrameId, wxString(), wxDefaultPosition, frameSize(), kFrameStyle);

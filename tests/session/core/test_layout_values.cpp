@@ -7,6 +7,7 @@
 #include "LayoutTexts.h"
 #include "TestFiles.h"
 #include "session/core/LayoutClasses.h"
+#include "session/core/LayoutFit.h"
 #include "session/core/LayoutValues.h"
 
 namespace {
@@ -15,13 +16,24 @@ using namespace layout_texts;
 
 std::string verdictOn(const std::string& text) { return layout_texts::verdictOn(text, layoutValueBeyondScreen); }
 
+struct Case {
+    std::string what;
+    std::string layout;
+    std::string verdict;  // a part of the reason; empty: taken
+};
+
+void expectVerdicts(const std::vector<Case>& cases, std::string (*check)(const wxXmlNode&)) {
+    for (const Case& c : cases) {
+        const std::string verdict = layout_texts::verdictOn(c.layout, check);
+        if (!c.verdict.empty())
+            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
+        else
+            EXPECT_EQ("", verdict) << c.what;
+    }
+}
+
 TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
-    struct Case {
-        const char* what;
-        std::string layout;
-        const char* verdict;  // a part of the reason; empty: taken
-    };
-    const Case cases[] = {
+    expectVerdicts({
         // The table frame's title panel the toolkit had GTK draw with a negative height.
         {"the issue's position", buttonWith("<pos>-2147483648,2147483647</pos>"),
          "pos \"-2147483648,2147483647\" on line 3 is beyond what a screen holds: -32767 to 32767"},
@@ -86,22 +98,10 @@ TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
          ""},
         {"a long value, told short", buttonWith("<pos>" + std::string(100, '9') + "</pos>"),
          "pos \"9999999999999999999999999999999999999999...\" on line 3"},
-    };
-    for (const Case& c : cases) {
-        const std::string verdict = verdictOn(c.layout);
-        if (*c.verdict)
-            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
-        else
-            EXPECT_EQ("", verdict) << c.what;
-    }
+    }, layoutValueBeyondScreen);
 }
 
 TEST(LayoutClasses, ObjectsOfClassesTheWindowsAreNotBuiltFromAreNamedWithTheirLine) {
-    struct Case {
-        std::string what;
-        std::string layout;
-        std::string verdict;  // a part of the reason; empty: taken
-    };
     const std::string notBuilt = " is not one the module's windows are built from";
     std::vector<Case> cases = {
         // A tick at every value of the range: time quadratic in the range.
@@ -160,21 +160,134 @@ TEST(LayoutClasses, ObjectsOfClassesTheWindowsAreNotBuiltFromAreNamedWithTheirLi
                               "QXTourResultPanel", "QXZorvRankPanel"})
         cases.push_back({panel, frameHolding(std::string("<object class=\"wxPanel\" subclass=\"") + panel + "\"/>"),
                          ""});
-    for (const Case& c : cases) {
-        const std::string verdict = layout_texts::verdictOn(c.layout, layoutClassNotBuilt);
-        if (!c.verdict.empty())
-            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
-        else
-            EXPECT_EQ("", verdict) << c.what;
-    }
+    expectVerdicts(cases, layoutClassNotBuilt);
+}
+
+// The tests' own screen.
+const wxSize kScreen(1280, 1024);
+
+std::string fitOnScreen(const wxXmlNode& root) { return layoutItemsBeyondWindow(root, kScreen); }
+
+// The shipped console's layout, its first (or every) `from` written `to`.
+std::string consoleWith(const std::string& from, const std::string& to, bool every = false) {
+    std::string text = readFile(MAHJONG_SOURCE_DIR "/resources/console.xrc");
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = every ? text.find(from, at + to.size()) : std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A frame (line 3) whose box sizer, on line 4, holds `items`, after its own
+// properties (an orientation, a minimal size).
+std::string frameSizer(const std::string& properties, const std::string& items) {
+    return frameHolding("\n<object class=\"wxBoxSizer\">" + properties + items + "</object>");
+}
+
+const std::string kColumn = "<orient>wxVERTICAL</orient>";
+
+// A sizer item with its properties around `object` (a button of no size).
+std::string item(const std::string& properties, const std::string& object = "<object class=\"wxButton\"/>") {
+    return "<object class=\"sizeritem\">" + properties + object + "</object>";
+}
+
+std::string button(const std::string& size) { return "<object class=\"wxButton\"><size>" + size + "</size></object>"; }
+
+// A panel named P, its properties first, holding a sizer (on a line of its
+// own) with one item: a button with a border of 20 all round.
+std::string panelOfFortyOne(const std::string& properties) {
+    return "<object class=\"wxPanel\" name=\"P\">" + properties +
+           "\n<object class=\"wxBoxSizer\">" + item("<flag>wxALL</flag><border>20</border>") + "</object></object>";
+}
+
+TEST(LayoutFit, SizersAskingMoreThanTheirWindowHoldsAreNamedWithTheirLine) {
+    expectVerdicts({
+        {"the shipped console", consoleWith("", ""), ""},
+        // The numbers on the console's first list: its border on
+        // three sides, and the second list's share of the column as large.
+        {"a border of 300", consoleWith("<border>4</border>", "<border>300</border>"), ""},
+        {"a border of 1000", consoleWith("<border>4</border>", "<border>1000</border>"),
+         "the sizer on line 9 needs at least 2001 x 2011 pixels for its items, more than a screen holds: 1280 x 1024"},
+        {"a border of 32767", consoleWith("<border>4</border>", "<border>32767</border>"),
+         "the sizer on line 9 needs at least 65535 x 65545 pixels"},
+        {"every bordered item at least 32767 x 32767",
+         consoleWith("<border>4</border>", "<border>4</border><minsize>32767,32767</minsize>", true),
+         "the sizer on line 9 needs at least 32780 x 98317 pixels"},
+        // Along a row the widths add up, across it the largest height counts.
+        {"a row as wide as the screen", frameSizer("", item("", button("640,1024")) + item("", button("640,7"))), ""},
+        {"a row a pixel wider", frameSizer("", item("", button("640,1024")) + item("", button("641,7"))),
+         "the sizer on line 4 needs at least 1281 x 1024 pixels for its items, more than a screen holds: 1280 x 1024"},
+        {"a column a pixel taller", frameSizer(kColumn, item("", button("1280,512")) + item("", button("9,513"))),
+         "needs at least 1280 x 1025 pixels"},
+        {"a column nested in a row", frameSizer("", item("", "<object class=\"wxBoxSizer\">" + kColumn +
+                                                             item("", button("700,600")) + item("", button("5,600")) +
+                                                             "</object>") + item("", button("581,1"))),
+         "the sizer on line 4 needs at least 1281 x 1200 pixels"},
+        // Borders count on the sides the flags name.
+        {"borders left and right",
+         frameSizer("", item("<flag>wxLEFT|wxRIGHT</flag><border>600</border>", button("80,10"))), ""},
+        {"borders west and east",
+         frameSizer("", item("<flag>wxWEST | wxEAST</flag><border>601</border>", button("80,10"))),
+         "needs at least 1282 x 10 pixels"},
+        {"borders all round", frameSizer("", item("<flag>wxALL</flag><border>507</border>", button("10,10"))), ""},
+        {"borders above and below",
+         frameSizer("", item("<flag>wxTOP|wxBOTTOM</flag><border>508</border>", button("10,10"))),
+         "needs at least 10 x 1026 pixels"},
+        {"a border on no side", frameSizer("", item("<flag>wxEXPAND</flag><border>32767</border>")), ""},
+        {"a border in dialog units, a pixel each at least",
+         frameSizer("", item("<flag>wxLEFT</flag><border>1281d</border>", button("0,0"))), "needs at least 1281 x 0"},
+        {"a border the toolkit cannot read",
+         frameSizer("", item("<flag>wxALL</flag><border>12px</border>", button("1280,1024"))), ""},
+        // Every stretching item gets its least at its share.
+        {"two equal shares", frameSizer(kColumn, item("<option>1</option>", button("0,512")) +
+                                                     item("<option>1</option>", button("0,0"))),
+         ""},
+        {"a share twice as large", frameSizer(kColumn, item("<option>1</option>", button("0,512")) +
+                                                          item("<option>2</option>", button("0,0"))),
+         "needs at least 0 x 1536 pixels"},
+        // A window the layout gives no size takes a pixel at least.
+        {"a share stretching an unsized button", frameSizer("", item("<option>1</option>") +
+                                                                    item("<option>32767</option>", button("0,0"))),
+         "needs at least 32768 x 1 pixels"},
+        {"the sizer's own minimal size", frameSizer("<minsize>1281,-1</minsize>", ""),
+         "needs at least 1281 x 0 pixels"},
+        // A sizer item's minimal size takes its window's place, not its sizer's.
+        {"an item's minimal size over its window's size",
+         frameSizer("", item("<minsize>10,10</minsize>", button("5000,10"))), ""},
+        {"an item's minimal size", frameSizer("", item("<minsize>1281,-1</minsize>")),
+         "needs at least 1281 x 1 pixels"},
+        {"an item's minimal size around a sizer",
+         frameSizer("", item("<minsize>5000,5000</minsize>", "<object class=\"wxBoxSizer\"/>")), ""},
+        // A panel holds the size it is given; a frame is fitted to its sizer.
+        {"a panel large enough", frameSizer("", item("", panelOfFortyOne("<size>41,41</size>"))), ""},
+        {"a panel too small", frameSizer("", item("", panelOfFortyOne("<size>100,30</size>"))),
+         "the sizer on line 5 needs at least 41 x 41 pixels for its items, more than its window \"P\" holds: 100 x 30"},
+        {"a panel given a width only", frameHolding(panelOfFortyOne("<size>40,-1</size>")),
+         "more than its window \"P\" holds: 40 x 1024"},
+        {"a panel held to its item's minimal size",
+         frameSizer("", item("<minsize>10,10</minsize>", panelOfFortyOne(""))),
+         "more than its window \"P\" holds: 10 x 10"},
+        {"a panel sized in dialog units", frameHolding(panelOfFortyOne("<size>10,10d</size>")), ""},
+        {"a panel of no size", frameHolding(panelOfFortyOne("")), ""},
+        {"a frame given a small size", frameHolding("<size>10,10</size><object class=\"wxBoxSizer\">" +
+                                                    item("<flag>wxALL</flag><border>20</border>") + "</object>"),
+         ""},
+        {"the second frame's sizer", "<resource><object class=\"wxFrame\" name=\"A\"><object class=\"wxBoxSizer\"/>"
+                                     "</object>\n<object class=\"wxFrame\" name=\"B\">\n<object class=\"wxBoxSizer\">" +
+                                         item("<minsize>1281,-1</minsize>") + "</object></object></resource>",
+         "the sizer on line 3 needs at least 1281 x 1 pixels"},
+    }, fitOnScreen);
 }
 
 TEST(LayoutValues, EveryShippedLayoutHoldsOnlyWhatAScreenHolds) {
     size_t layouts = 0;
+    // The table frame is 1024 x 738: the module's windows are made for a
+    // screen at least 1024 x 768.
+    const auto onSmallScreen = [](const wxXmlNode& root) { return layoutItemsBeyondWindow(root, wxSize(1024, 768)); };
     for (const auto& entry : std::filesystem::directory_iterator(MAHJONG_SOURCE_DIR "/resources")) {
         if (entry.path().extension() != ".xrc") continue;
         ++layouts;
         EXPECT_EQ("", verdictOn(readFile(entry.path().string()))) << entry.path();
+        EXPECT_EQ("", layout_texts::verdictOn(readFile(entry.path().string()), onSmallScreen)) << entry.path();
     }
     EXPECT_EQ(7u, layouts) << "the six window layouts and the console's";
 }

@@ -168,6 +168,12 @@ TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
         {"far.xrc", "<resource>\n<object class=\"wxPanel\" name=\"P\"><pos>-2147483648,2147483647</pos>"
                     "</object></resource>",
          "pos \"-2147483648,2147483647\" on line 2 is beyond what a screen holds: -32767 to 32767"},
+        // Built, it would have the toolkit give the button less than nothing
+        // (headless, a screen is what the largest coordinate allows).
+        {"crowded.xrc", "<resource>\n<object class=\"wxFrame\" name=\"F\"><object class=\"wxBoxSizer\">"
+                        "<object class=\"sizeritem\"><flag>wxLEFT|wxRIGHT</flag><border>32767</border>"
+                        "<object class=\"wxButton\" name=\"B\"/></object></object></object></resource>",
+         "the sizer on line 2 needs at least 65535 x 1 pixels for its items, more than a screen holds: 32767 x 32767"},
         // Built, it would have the toolkit tick every value of the range.
         {"slider.xrc", "<resource>\n<object class=\"wxFrame\" name=\"F\"><object class=\"wxSlider\" name=\"S\">"
                        "<style>wxSL_AUTOTICKS</style><min>-32767</min><max>32767</max><tickfreq>1</tickfreq>"
