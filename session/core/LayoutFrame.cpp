@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include <wx/control.h>
 #include <wx/display.h>
 #include <wx/filesys.h>
 #include <wx/frame.h>
@@ -48,6 +49,19 @@ void raiseLeast(wxWindow& window, const wxSize& need) {
     if (least != window.GetMinSize()) window.SetMinSize(least);
 }
 
+// A control the layout places itself, at a size GTK draws it in: where the
+// size is less than the theme asks, the theme's padding goes first (the
+// module's own small buttons keep their size so), and where the content
+// still needs more, the control grows to it.
+void fitPlaced(wxWindow& window) {
+    if (!wxDynamicCast(&window, wxControl)) return;
+    const wxSize size = window.GetSize();
+    wxSize least = toolkitMinimumOf(window);
+    if (least == wxDefaultSize || !exceeds(least, size)) return;
+    if (dropThemePadding(window)) least = toolkitMinimumOf(window);
+    if (exceeds(least, size)) window.SetSize(std::max(size.x, least.x), std::max(size.y, least.y));
+}
+
 // Children first: what a window holding a sizer needs is what its items
 // need. The windows nest as deep as their layout, which the bounded loader
 // keeps shallow. `unfit` gets the first window whose sizer needs more than a
@@ -57,7 +71,11 @@ void fitWindows(wxWindow& window, const wxSize& screen, std::string& unfit) {
         if (!child->IsTopLevel()) fitWindows(*child, screen, unfit);
     wxSizer* sizer = window.GetSizer();
     if (!sizer) {
-        const wxSize least = window.GetContainingSizer() ? toolkitMinimumOf(window) : wxDefaultSize;
+        if (!window.GetContainingSizer()) {
+            fitPlaced(window);
+            return;
+        }
+        const wxSize least = toolkitMinimumOf(window);
         if (least != wxDefaultSize) raiseLeast(window, least);
         return;
     }

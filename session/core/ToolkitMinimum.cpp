@@ -35,9 +35,53 @@ struct Gtk {
 
     bool found() const { return getRequest && setRequest && preferred && isVisible && show && hide; }
 };
+
+// GTK's style sheets, for one widget.
+struct GtkStyle {
+    using NewProvider = void* (*)();
+    using LoadProvider = int (*)(void* provider, const char* data, long length, void** error);
+    using Context = void* (*)(void* widget);
+    using AddProvider = void (*)(void* context, void* provider, unsigned priority);
+    using Unref = void (*)(void* object);
+
+    NewProvider newProvider = Gtk::entry<NewProvider>("gtk_css_provider_new");
+    LoadProvider load = Gtk::entry<LoadProvider>("gtk_css_provider_load_from_data");
+    Context context = Gtk::entry<Context>("gtk_widget_get_style_context");
+    AddProvider add = Gtk::entry<AddProvider>("gtk_style_context_add_provider");
+    Unref unref = Gtk::entry<Unref>("g_object_unref");
+    // GTK would take the new sheet into account at its next frame only; the
+    // size is measured before the window is shown.
+    Unref invalidate = Gtk::entry<Unref>("gtk_style_context_invalidate");
+
+    bool found() const { return newProvider && load && context && add && unref && invalidate; }
+};
+
+// Above the toolkit's own sheet for the widget (its fonts and colours, at
+// the application's priority), below the user's.
+constexpr unsigned kAboveTheToolkit = 700;
 #endif
 
 }  // namespace
+
+bool dropThemePadding(wxWindow& window) {
+#ifdef __WXGTK3__
+    static const GtkStyle gtk;
+    void* widget = window.GetHandle();
+    if (!gtk.found() || !widget) return false;
+    void* provider = gtk.newProvider();
+    if (!provider) return false;
+    const bool loaded = gtk.load(provider, "* { padding: 0; min-width: 0; min-height: 0; }", -1, nullptr);
+    if (loaded) {
+        gtk.add(gtk.context(widget), provider, kAboveTheToolkit);
+        gtk.invalidate(gtk.context(widget));
+    }
+    gtk.unref(provider);  // the widget's style keeps what it added
+    return loaded;
+#else
+    (void)window;
+    return false;
+#endif
+}
 
 wxSize toolkitMinimumOf(wxWindow& window) {
 #ifdef __WXGTK3__

@@ -9,3 +9,9 @@ class wxWindow;
 // less has GTK warn of negative content and scroll bars shorter than their
 // arrows. wxDefaultSize when it cannot be asked (another port, no widget).
 wxSize toolkitMinimumOf(wxWindow& window);
+
+// Has GTK draw the window's own widget without its theme's padding and least
+// sizes (the content's own least size stays): a control that a layout places
+// at a size the theme thinks too small for it is drawn in that size. False
+// when it cannot be asked.
+bool dropThemePadding(wxWindow& window);

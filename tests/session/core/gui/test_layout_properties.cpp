@@ -7,11 +7,17 @@
 #include <string>
 #include <vector>
 
+#include <wx/frame.h>
 #include <wx/settings.h>
+#include <wx/xrc/xmlres.h>
 
+#include "GtkMessages.h"
 #include "LayoutTexts.h"
 #include "TestFiles.h"
+#include "session/core/LayoutFile.h"
+#include "session/core/LayoutFrame.h"
 #include "session/core/LayoutProperties.h"
+#include "vtl/Text.h"
 
 namespace {
 
@@ -246,6 +252,48 @@ TEST(LayoutProperties, EveryShippedLayoutIsTakenWhole) {
         EXPECT_EQ("", verdictOn(readFile(entry.path().string()), layoutPropertyRefused)) << entry.path();
     }
     EXPECT_EQ(7u, layouts) << "the six window layouts and the console's";
+}
+
+// Controls the layout places itself, each at a size the theme thinks too
+// small: GTK warned of negative content and of scroll bars shorter than
+// their arrows when it drew them.
+TEST(LayoutFrame, ControlsItPlacesAreDrawnWithoutAWordFromGtk) {
+    TempFolder dir("placed-controls");
+    const std::string path = dir.write(
+        "placed.xrc",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">"
+        "<object class=\"wxFrame\" name=\"ID_PLACED\"><size>400,300</size>"
+        "<object class=\"wxPanel\" name=\"P\"><size>400,300</size>"
+        // The size of the small buttons a cashier's window had.
+        "<object class=\"wxButton\" name=\"SMALL\"><label>_</label><pos>0,0</pos><size>24,20</size></object>"
+        "<object class=\"wxButton\" name=\"PIXEL\"><label>Enter</label><pos>30,0</pos><size>1,1</size></object>"
+        "<object class=\"wxCheckBox\" name=\"CHECK\"><label>tick</label><pos>0,40</pos><size>1,1</size></object>"
+        "<object class=\"wxTextCtrl\" name=\"FIELD\"><pos>0,60</pos><size>5,5</size></object>"
+        "<object class=\"wxTextCtrl\" name=\"LINES\"><style>wxTE_MULTILINE</style><pos>0,80</pos><size>5,5</size>"
+        "</object>"
+        "<object class=\"wxListBox\" name=\"LIST\"><pos>0,100</pos><size>1,1</size><content><item>a</item>"
+        "</content></object>"
+        "<object class=\"wxComboBox\" name=\"COMBO\"><pos>0,200</pos><size>1,1</size></object>"
+        "</object></object></resource>\n");
+    wxXmlResource::Get()->InitAllHandlers();  // as the module's first view does
+    ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    {
+        GtkMessages gtk;
+        ASSERT_TRUE(gtk.installed());
+        wxFrame frame;
+        ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_PLACED"));
+        frame.Show();
+        layOutNow(frame);
+        EXPECT_EQ("", gtk.text());
+        // Without the theme's padding the small button is drawn at its size;
+        // a control of a pixel grows to what its content needs.
+        EXPECT_EQ(wxSize(24, 20), frame.FindWindow(XRCID("SMALL"))->GetSize());
+        for (const char* grown : {"PIXEL", "CHECK", "FIELD", "LINES", "LIST", "COMBO"}) {
+            const wxSize size = frame.FindWindow(XRCID(grown))->GetSize();
+            EXPECT_TRUE(size.x > 5 && size.y > 5) << grown << " " << size.x << " x " << size.y;
+        }
+    }
+    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
 }
 
 }  // namespace
