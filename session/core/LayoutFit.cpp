@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
-#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
 #include "session/core/LayoutValues.h"
 #include "session/core/LayoutWalk.h"
+#include "vtl/Display.h"
 
 namespace {
 
@@ -226,7 +226,7 @@ std::string layoutItemsBeyondWindow(const wxXmlNode& root, const wxSize& screen)
 }
 
 wxSize layoutScreen() {
-    if (wxTheApp && wxTheApp->IsGUI() && wxDisplay::GetCount() > 0) {
+    if (vtl::toolkitHasDisplay() && wxDisplay::GetCount() > 0) {
         const wxRect area = wxDisplay().GetClientArea();
         if (area.width > 0 && area.height > 0) return area.GetSize();
     }

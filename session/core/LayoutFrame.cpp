@@ -54,7 +54,7 @@ void raiseLeast(wxWindow& window, const wxSize& need) {
 // module's own small buttons keep their size so), and where the content
 // still needs more, the control grows to it.
 void fitPlaced(wxWindow& window) {
-    if (!wxDynamicCast(&window, wxControl)) return;
+    if (!dynamic_cast<wxControl*>(&window)) return;
     const wxSize size = window.GetSize();
     wxSize least = toolkitMinimumOf(window);
     if (least == wxDefaultSize || !exceeds(least, size)) return;
