@@ -14,9 +14,9 @@ bool openClosedStandardDescriptors(StandardDescriptors& found, std::string& why)
         // The lowest free descriptor is this one: every lower one is open.
         const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
         if (opened != fd) {
-            why = opened < 0 ? std::strerror(errno) : "it was given descriptor " + std::to_string(opened);
+            const std::string cause = opened < 0 ? std::strerror(errno) : "it was given descriptor " + std::to_string(opened);
             if (opened >= 0) close(opened);
-            why = "cannot open /dev/null in place of the closed descriptor " + std::to_string(fd) + ": " + why;
+            why = "cannot open /dev/null in place of the closed descriptor " + std::to_string(fd) + ": " + cause;
             return false;
         }
         if (fd == STDOUT_FILENO) found.outputClosed = true;

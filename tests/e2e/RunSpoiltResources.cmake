@@ -3,7 +3,7 @@
 #   cmake -DRESOURCES=<built folder> -DSPOILT=<folder to make> [-DPICTURES=<file>]
 #         [-DMARKUP=ON] [-DPOSITION=<file>:<name>:<x,y>] [-DSUBCLASS=<file>:<name>:<class>]
 #         [-DINSERT=<file>:<name>:<xml>] [-DCOPY=<file>:<path>]
-#         [-DBORDER=<file>:<border>] [-DMINSIZE=<file>:<w,h>] [-DSIZE=<file>:<name>:<w,h>]
+#         [-DBORDER=<file>:<border>] [-DMINSIZE=<file>:<w,h>]
 #         <RunHost.cmake's definitions>
 #         -P RunSpoiltResources.cmake
 # PICTURES: every .bmp of the copy becomes this file.
@@ -13,16 +13,14 @@
 #   <x,y> (the position written first in it).
 # SUBCLASS: in the copy's layout <file>, the object named <name> is made as
 #   <class> (its subclass).
-# INSERT: in the copy's layout <file>, <xml> is written first inside the
-#   object named <name>, so that a property written there is the one read.
+# INSERT: in the copy's layout <file>, <xml> is written first inside every
+#   object whose name matches <name> (a regular expression without groups),
+#   so that a property written there is the one read.
 # COPY: the file is copied to <path> in the copy.
 # BORDER: in the copy's layout <file>, the first sizer item's border (the
 #   first written) is <border>.
 # MINSIZE: in the copy's layout <file>, every sizer item with a border has
 #   the minimal size <w,h> as well.
-# SIZE: in the copy's layout <file>, every object whose name matches <name>
-#   (a regular expression without groups) has the size <w,h>, before any
-#   size it had (the toolkit takes the first).
 # The host is given the copy (--resources).
 file(REMOVE_RECURSE "${SPOILT}")
 file(COPY "${RESOURCES}/" DESTINATION "${SPOILT}")
@@ -106,12 +104,6 @@ if(DEFINED BORDER)
 endif()
 if(DEFINED MINSIZE)
   respell_items(MINSIZE "${MINSIZE}" "(<border>[^<]*</border>)" "\\1<minsize>VALUE</minsize>")
-endif()
-if(DEFINED SIZE)
-  if(NOT SIZE MATCHES "^([^:]+):([^:]+):(.+)$")
-    message(FATAL_ERROR "bad SIZE '${SIZE}'")
-  endif()
-  respell_layout(SIZE "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:<size>${CMAKE_MATCH_3}</size>" "(name=\"NAME\"[^>]*>)()")
 endif()
 set(ARGS "${ARGS}|--resources|${SPOILT}")
 include("${CMAKE_CURRENT_LIST_DIR}/RunHost.cmake")
