@@ -1,12 +1,12 @@
 #include "session/core/LayoutFit.h"
 
 #include <algorithm>
-#include <climits>
 
 #include <wx/display.h>
-#include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include "session/core/LayoutSizers.h"
+#include "session/core/LayoutStyles.h"
 #include "session/core/LayoutValues.h"
 #include "session/core/LayoutWalk.h"
 #include "vtl/Display.h"
@@ -31,10 +31,7 @@ struct Given {
     bool dialogUnits = false;
 };
 
-bool isObject(const wxXmlNode& node, const char* className) {
-    return node.GetType() == wxXML_ELEMENT_NODE && node.GetName() == "object" &&
-           node.GetAttribute("class") == className;
-}
+bool isObject(const wxXmlNode& node, const char* className) { return layoutObjectClass(node) == className; }
 
 bool isSizer(const wxXmlNode& node) { return isObject(node, "wxBoxSizer"); }
 
@@ -44,66 +41,21 @@ bool isWindow(const wxXmlNode& node) {
            !isObject(node, "sizeritem");
 }
 
-// An object's property as the toolkit finds it: its first child element of
-// that name.
-const wxXmlNode* property(const wxXmlNode& object, const char* name) {
-    for (const wxXmlNode* child = object.GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == name) return child;
-    return nullptr;
-}
-
 wxString propertyText(const wxXmlNode& object, const char* name) {
-    const wxXmlNode* node = property(object, name);
-    return node ? node->GetNodeContent() : wxString();
+    return layoutPropertyText(layoutProperty(object, name));
 }
-
-// A number as the toolkit's layout loader reads one: the whole text.
-bool readNumber(const wxString& text, long& value) { return text.ToLong(&value) && value <= INT_MAX; }
 
 Given readSize(const wxString& text) {
-    Given size;
-    if (text.empty()) return size;
-    size.dialogUnits = text.Last() == 'd';
-    const wxString numbers = size.dialogUnits ? wxString(text).RemoveLast() : text;
-    long width = 0, height = 0;
-    if (!readNumber(numbers.BeforeFirst(','), width) || !readNumber(numbers.AfterLast(','), height)) return Given();
-    size.width = width;
-    size.height = height;
-    return size;
+    const std::optional<LayoutPair> pair = readLayoutPair(text);
+    if (!pair) return Given();
+    return Given{pair->x, pair->y, pair->dialogUnits};
 }
 
 // A border no smaller than none; a dialog unit is at least a pixel.
-Extent readBorder(const wxString& text) {
-    long border = 0;
-    const bool dialogUnits = !text.empty() && text.Last() == 'd';
-    if (!readNumber(dialogUnits ? wxString(text).RemoveLast() : text, border)) return 0;
-    return std::max(0L, border);
-}
-
-int readFlags(const wxString& text) {
-    struct Named {
-        const char* name;
-        int flag;
-    };
-    static const Named kFlags[] = {
-        {"wxLEFT", wxLEFT},   {"wxRIGHT", wxRIGHT},           {"wxTOP", wxTOP},          {"wxBOTTOM", wxBOTTOM},
-        {"wxNORTH", wxNORTH}, {"wxSOUTH", wxSOUTH},           {"wxEAST", wxEAST},        {"wxWEST", wxWEST},
-        {"wxALL", wxALL},     {"wxHORIZONTAL", wxHORIZONTAL}, {"wxVERTICAL", wxVERTICAL}};
-    int flags = 0;
-    wxStringTokenizer words(text, "| \t\n", wxTOKEN_STRTOK);
-    while (words.HasMoreTokens()) {
-        const wxString word = words.GetNextToken();
-        for (const Named& named : kFlags)
-            if (word == named.name) flags |= named.flag;
-    }
-    return flags;
-}
+Extent readBorder(const wxString& text) { return std::max(0L, readLayoutDimension(text).value_or(0)); }
 
 // The toolkit lays a box along its width only when told exactly that.
-bool liesAlongWidth(const wxXmlNode& sizer) {
-    const wxXmlNode* orient = property(sizer, "orient");
-    return !orient || readFlags(orient->GetNodeContent()) == wxHORIZONTAL;
-}
+bool liesAlongWidth(const wxXmlNode& sizer) { return boxOrientation(propertyText(sizer, "orient")) == wxHORIZONTAL; }
 
 Extent capped(Extent extent) { return std::min(extent, kFar); }
 
@@ -112,7 +64,7 @@ Extent capped(Extent extent) { return std::min(extent, kFar); }
 // its own size.
 Given givenLeast(const wxXmlNode& window) {
     const wxXmlNode* parent = window.GetParent();
-    if (parent && isObject(*parent, "sizeritem") && property(*parent, "minsize"))
+    if (parent && isObject(*parent, "sizeritem") && layoutProperty(*parent, "minsize"))
         return readSize(propertyText(*parent, "minsize"));
     return readSize(propertyText(window, "size"));
 }
@@ -141,11 +93,11 @@ Room leastOfWindow(const wxXmlNode& window) {
 // An item's least with its borders. The toolkit takes a sizer's own least
 // for a sizer's item, whatever minimal size the item names.
 Room leastOfItem(const wxXmlNode& item) {
-    const wxXmlNode* inner = property(item, "object");
+    const wxXmlNode* inner = layoutProperty(item, "object");
     Room room;
     if (inner) room = isSizer(*inner) ? leastOfSizer(*inner) : leastOfWindow(*inner);
     const Extent border = readBorder(propertyText(item, "border"));
-    const int flags = readFlags(propertyText(item, "flag"));
+    const int flags = sizerStyleOf(propertyText(item, "flag"));
     room.width += border * (((flags & wxLEFT) != 0) + ((flags & wxRIGHT) != 0));
     room.height += border * (((flags & wxTOP) != 0) + ((flags & wxBOTTOM) != 0));
     return room;
@@ -163,8 +115,7 @@ Room leastOfSizer(const wxXmlNode& sizer) {
         if (!isObject(*item, "sizeritem")) continue;
         const Room room = leastOfItem(*item);
         const Extent along = alongWidth ? room.width : room.height;
-        long proportion = 0;
-        if (!readNumber(propertyText(*item, "option"), proportion) || proportion < 0) proportion = 0;
+        const long proportion = std::max(0L, readLayoutNumber(propertyText(*item, "option")).value_or(0));
         if (proportion > 0) {
             perProportion = std::max(perProportion, double(along) / double(proportion));
             proportions = capped(proportions + proportion);

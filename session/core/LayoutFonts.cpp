@@ -34,13 +34,6 @@ constexpr SystemFont kSystemFonts[] = {
 // Windows nest no deeper than a layout; this only ends a walk up for certain.
 constexpr int kMaxInheritance = 128;
 
-template <size_t N>
-bool oneOf(const wxString& text, const char* const (&names)[N]) {
-    for (const char* name : names)
-        if (text == name) return true;
-    return false;
-}
-
 std::optional<wxSystemFont> systemFont(const wxString& name) {
     for (const SystemFont& known : kSystemFonts)
         if (name == known.name) return known.font;
@@ -74,7 +67,7 @@ const wxXmlNode* parentWindow(const wxXmlNode& window) {
     for (const wxXmlNode* node = window.GetParent(); node; node = node->GetParent()) {
         const wxString className = layoutObjectClass(*node);
         if (className.empty() && node->GetName() != "object") return nullptr;
-        if (!className.empty() && className != "wxBoxSizer" && className != "sizeritem") return node;
+        if (isLayoutWindowClass(className)) return node;
     }
     return nullptr;
 }
@@ -158,7 +151,7 @@ private:
     }
 
     std::string style() {
-        if (!given("style") || oneOf(text_, kStyles)) return std::string();
+        if (!given("style") || isOneOf(text_, kStyles)) return std::string();
         return refused("style", *element_, "normal, italic or slant");
     }
 
@@ -166,14 +159,14 @@ private:
         if (!given("weight")) return std::string();
         long number = 0;
         const bool hundreds = text_.ToLong(&number) && number >= 100 && number <= 900 && number % 100 == 0;
-        if (hundreds || oneOf(text_, kWeightNames)) return std::string();
+        if (hundreds || isOneOf(text_, kWeightNames)) return std::string();
         return refused("weight", *element_,
                        "GTK's style sheets take 100 to 900 in hundreds, or thin, extralight, light, normal, medium, "
                        "semibold, bold, extrabold or heavy");
     }
 
     std::string family() {
-        if (!given("family") || oneOf(text_, kFamilies)) return std::string();
+        if (!given("family") || isOneOf(text_, kFamilies)) return std::string();
         return refused("family", *element_, "default, decorative, roman, script, swiss, modern or teletype");
     }
 

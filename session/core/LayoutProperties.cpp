@@ -1,7 +1,5 @@
 #include "session/core/LayoutProperties.h"
 
-#include <climits>
-
 #include <wx/colour.h>
 #include <wx/xml/xml.h>
 
@@ -28,35 +26,14 @@ constexpr const char* kVariants[] = {"normal", "small", "mini", "large"};
 constexpr const char* kDirections[] = {"wxLEFT", "wxRIGHT", "wxTOP", "wxBOTTOM"};
 constexpr const char* kColourProperties[] = {"bg", "ownbg", "fg", "ownfg"};
 
-template <size_t N>
-bool oneOf(const wxString& text, const char* const (&names)[N]) {
-    for (const char* name : names)
-        if (text == name) return true;
-    return false;
-}
-
-// A whole number as the loader reads it: the whole text, within an int.
-bool wholeNumber(const wxString& text, long* read = nullptr) {
-    long value = 0;
-    if (!text.ToLong(&value) || value > INT_MAX) return false;
-    if (read) *read = value;
-    return true;
-}
-
-// A position, size or border: in dialog units with a "d" after it; a pair is
-// read from its first number and its last.
-bool dimensionRead(wxString text, bool pair) {
-    if (text.Last() == 'd') text.RemoveLast();
-    return pair ? wholeNumber(text.BeforeFirst(',')) && wholeNumber(text.AfterLast(',')) : wholeNumber(text);
+// A position or size, or (not a pair) a border.
+bool dimensionRead(const wxString& text, bool pair) {
+    return pair ? readLayoutPair(text).has_value() : readLayoutDimension(text).has_value();
 }
 
 bool colourRead(const wxString& text) {
     wxColour colour;
-    return colour.Set(text) || oneOf(text, kSystemColours);
-}
-
-bool isWindowClass(const wxString& className) {
-    return !className.empty() && className != "wxBoxSizer" && className != "sizeritem";
+    return colour.Set(text) || isOneOf(text, kSystemColours);
 }
 
 bool hasStyle(const wxXmlNode& object, const char* name) {
@@ -73,7 +50,7 @@ public:
     std::string refusal() {
         std::string found = nesting();
         if (!found.empty() || class_.empty()) return found;
-        if (isWindowClass(class_)) {
+        if (isLayoutWindowClass(class_)) {
             found = window();
             if (found.empty()) found = control();
         } else {
@@ -127,7 +104,7 @@ private:
 
     std::string number(const char* name) {
         if (!given(name)) return std::string();
-        return unless(wholeNumber(text_), name, "a whole number");
+        return unless(readLayoutNumber(text_).has_value(), name, "a whole number");
     }
 
     std::string styleNames(const char* name) {
@@ -153,7 +130,7 @@ private:
             std::string found = styleNames(name);
             if (!found.empty()) return found;
         }
-        if (given("variant") && !oneOf(text_, kVariants)) return refused("variant", "normal, small, mini or large");
+        if (given("variant") && !isOneOf(text_, kVariants)) return refused("variant", "normal, small, mini or large");
         for (const char* name : kColourProperties)
             if (given(name) && !colourRead(text_))
                 return refused(name, "a colour is #RRGGBB, RGB(R,G,B), a colour's name or a wxSYS_COLOUR_ name");
@@ -167,7 +144,7 @@ private:
     // What the loader reads of each kind of control besides.
     std::string control() {
         if (class_ == "wxButton") {
-            if (given("bitmapposition") && !oneOf(text_, kDirections))
+            if (given("bitmapposition") && !isOneOf(text_, kDirections))
                 return refused("bitmapposition", "wxLEFT, wxRIGHT, wxTOP or wxBOTTOM");
             return dimensions("margins", true);
         }
@@ -185,8 +162,9 @@ private:
             if (!threeStates && hasStyle(object_, "wxCHK_ALLOW_3RD_STATE_FOR_USER"))
                 return refused("style", "wxCHK_ALLOW_3RD_STATE_FOR_USER needs wxCHK_3STATE");
         }
-        long state = 0;
-        if (given("checked") && (!wholeNumber(text_, &state) || state < 0 || state > (threeStates ? 2 : 1)))
+        if (!given("checked")) return std::string();
+        const std::optional<long> state = readLayoutNumber(text_);
+        if (!state || *state < 0 || *state > (threeStates ? 2 : 1))
             return refused("checked", threeStates ? "0 (clear), 1 (ticked) or 2 (undetermined)"
                                                   : "0 (clear) or 1 (ticked); 2 (undetermined) with wxCHK_3STATE");
         return std::string();
@@ -206,8 +184,9 @@ private:
                 if (entry->GetName() == "item") ++items;
             }
         }
-        long selection = 0;
-        if (given("selection") && (!wholeNumber(text_, &selection) || selection < -1 || selection >= items))
+        if (!given("selection")) return std::string();
+        const std::optional<long> selection = readLayoutNumber(text_);
+        if (!selection || *selection < -1 || *selection >= items)
             return refused("selection", "-1 (none) or the index of one of its " + std::to_string(items) + " items");
         return std::string();
     }
@@ -218,14 +197,13 @@ private:
             return refused("style", "wxTE_PASSWORD is for a single line");
         if (!given("maxlength")) return std::string();
         if (multiLine) return refused("maxlength", "a multi-line text control takes no length limit");
-        return unless(wholeNumber(text_), "maxlength", "a whole number");
+        return unless(readLayoutNumber(text_).has_value(), "maxlength", "a whole number");
     }
 
     std::string box() {
         std::string found = dimensions("minsize", true);
         if (!found.empty() || !given("orient")) return found;
-        int orientation = 0;
-        const std::string why = boxOrientationFault(text_, orientation);
+        const std::string why = boxOrientationFault(text_);
         return why.empty() ? std::string() : refused("orient", why);
     }
 
@@ -234,11 +212,10 @@ private:
         if (found.empty()) found = dimensions("border", false);
         if (found.empty()) found = dimensions("minsize", true);
         if (!found.empty()) return found;
-        if (given("ratio") && !(wholeNumber(text_.BeforeFirst(',')) && wholeNumber(text_.AfterLast(','))))
+        if (given("ratio") && !(readLayoutNumber(text_.BeforeFirst(',')) && readLayoutNumber(text_.AfterLast(','))))
             return refused("ratio", "two whole numbers \"X,Y\"");
         if (!given("flag")) return std::string();
-        int orientation = 0;
-        boxOrientationFault(layoutPropertyText(layoutProperty(*object_.GetParent(), "orient")), orientation);
+        const int orientation = boxOrientation(layoutPropertyText(layoutProperty(*object_.GetParent(), "orient")));
         const std::string why = sizerFlagsFault(text_, orientation);
         return why.empty() ? std::string() : refused("flag", why);
     }

@@ -33,18 +33,14 @@ Direction alignedIn(const wxString& name, int value, Direction along) {
 
 }  // namespace
 
-std::string boxOrientationFault(const wxString& text, int& orientation) {
-    orientation = wxHORIZONTAL;  // the loader's default
-    const std::vector<wxString> names = layoutStyleNames(text);
-    if (names.empty()) return std::string();
-    int value = 0;
-    for (const wxString& name : names) {
-        const std::optional<int> known = sizerStyleValue(name);
-        if (!known) return quoted(name) + " is no orientation; a box is wxHORIZONTAL or wxVERTICAL";
-        value |= *known;
-    }
-    if (value != wxHORIZONTAL && value != wxVERTICAL) return "a box is wxHORIZONTAL or wxVERTICAL, one of them";
-    orientation = value;
+int boxOrientation(const wxString& text) { return text.empty() ? wxHORIZONTAL : sizerStyleOf(text); }
+
+std::string boxOrientationFault(const wxString& text) {
+    for (const wxString& name : layoutStyleNames(text))
+        if (!sizerStyleValue(name)) return quoted(name) + " is no orientation; a box is wxHORIZONTAL or wxVERTICAL";
+    const int orientation = boxOrientation(text);
+    if (orientation != wxHORIZONTAL && orientation != wxVERTICAL)
+        return "a box is wxHORIZONTAL or wxVERTICAL, one of them";
     return std::string();
 }
 

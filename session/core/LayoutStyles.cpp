@@ -108,3 +108,9 @@ std::optional<int> sizerStyleValue(const wxString& name) {
         if (name == sizer.name) return sizer.value;
     return std::nullopt;
 }
+
+int sizerStyleOf(const wxString& text) {
+    int style = 0;
+    for (const wxString& name : layoutStyleNames(text)) style |= sizerStyleValue(name).value_or(0);
+    return style;
+}

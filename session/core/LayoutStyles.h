@@ -16,3 +16,6 @@ std::vector<wxString> layoutStyleNames(const wxString& text);
 // A name of the sizer loader (its orientations and item flags) and its value;
 // none for a name it does not know.
 std::optional<int> sizerStyleValue(const wxString& name);
+// What the sizer loader makes of a text of those names: the values of the
+// names it knows, together (it tells the others and leaves them out).
+int sizerStyleOf(const wxString& text);

@@ -1,5 +1,7 @@
 #include "session/core/LayoutWalk.h"
 
+#include <climits>
+
 #include "vtl/Log.h"
 
 std::string firstRefusedElement(const wxXmlNode& root, std::string (*refusal)(const wxXmlNode& element)) {
@@ -37,6 +39,45 @@ wxString layoutPropertyText(const wxXmlNode* property) {
 wxString layoutObjectClass(const wxXmlNode& element) {
     if (element.GetType() != wxXML_ELEMENT_NODE || element.GetName() != "object") return wxString();
     return element.GetAttribute("class");
+}
+
+bool isLayoutWindowClass(const wxString& className) {
+    return !className.empty() && className != "wxBoxSizer" && className != "sizeritem";
+}
+
+std::optional<long> readLayoutNumber(const wxString& text) {
+    long value = 0;
+    if (!text.ToLong(&value) || value > INT_MAX) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+// The text without its dialog units' "d"; whether it had one.
+bool withoutDialogUnits(wxString& text) {
+    if (text.empty() || text.Last() != 'd') return false;
+    text.RemoveLast();
+    return true;
+}
+
+}  // namespace
+
+std::optional<long> readLayoutDimension(const wxString& text) {
+    wxString number = text;
+    withoutDialogUnits(number);
+    return readLayoutNumber(number);
+}
+
+std::optional<LayoutPair> readLayoutPair(const wxString& text) {
+    wxString numbers = text;
+    LayoutPair pair;
+    pair.dialogUnits = withoutDialogUnits(numbers);
+    const std::optional<long> x = readLayoutNumber(numbers.BeforeFirst(','));
+    const std::optional<long> y = readLayoutNumber(numbers.AfterLast(','));
+    if (!x || !y) return std::nullopt;
+    pair.x = *x;
+    pair.y = *y;
+    return pair;
 }
 
 std::string layoutValueNotTaken(const wxXmlNode& object, const std::string& property,

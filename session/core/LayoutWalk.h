@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <wx/xml/xml.h>
@@ -40,6 +41,31 @@ wxString layoutPropertyText(const wxXmlNode* property);
 
 // The class an object element is made as; empty for other elements.
 wxString layoutObjectClass(const wxXmlNode& element);
+// Whether objects of the class are windows (not a box sizer or its item).
+bool isLayoutWindowClass(const wxString& className);
+
+// Whether the text is one of the names.
+template <size_t N>
+bool isOneOf(const wxString& text, const char* const (&names)[N]) {
+    for (const char* name : names)
+        if (text == name) return true;
+    return false;
+}
+
+// What the toolkit's loader reads of a number, as it reads it; none where it
+// cannot read one (it logs an error and takes its default).
+// A whole number: the whole text, within an int.
+std::optional<long> readLayoutNumber(const wxString& text);
+// A border or gap: one whole number, a "d" after it in dialog units.
+std::optional<long> readLayoutDimension(const wxString& text);
+// A position or size: its first whole number and its last (one number is
+// both), in dialog units when a "d" follows them.
+struct LayoutPair {
+    long x = 0;
+    long y = 0;
+    bool dialogUnits = false;
+};
+std::optional<LayoutPair> readLayoutPair(const wxString& text);
 
 // "<class> <property> "<text>" on line N is not one the toolkit takes: <why>",
 // the line and text of `property`, which may lie inside the object's

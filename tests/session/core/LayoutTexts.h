@@ -1,6 +1,9 @@
 #pragma once
 // Layout texts for the checks of a layout, and what a check says of one.
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -34,6 +37,24 @@ inline std::string buttonWith(const std::string& inner) {
 inline std::string sizerItemWith(const std::string& inner) {
     return buttonWith("</object><object class=\"wxBoxSizer\"><object class=\"sizeritem\">" + inner +
                       "<object class=\"wxButton\" name=\"C\"/></object>");
+}
+
+// A layout and what a check says of it: a part of its reason, or, empty,
+// that it takes the layout.
+struct Case {
+    std::string what;
+    std::string layout;
+    std::string verdict;
+};
+
+inline void expectVerdicts(const std::vector<Case>& cases, Check check) {
+    for (const Case& c : cases) {
+        const std::string verdict = verdictOn(c.layout, check);
+        if (!c.verdict.empty())
+            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
+        else
+            EXPECT_EQ("", verdict) << c.what;
+    }
 }
 
 }  // namespace layout_texts

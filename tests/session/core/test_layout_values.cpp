@@ -16,22 +16,6 @@ using namespace layout_texts;
 
 std::string verdictOn(const std::string& text) { return layout_texts::verdictOn(text, layoutValueBeyondScreen); }
 
-struct Case {
-    std::string what;
-    std::string layout;
-    std::string verdict;  // a part of the reason; empty: taken
-};
-
-void expectVerdicts(const std::vector<Case>& cases, std::string (*check)(const wxXmlNode&)) {
-    for (const Case& c : cases) {
-        const std::string verdict = layout_texts::verdictOn(c.layout, check);
-        if (!c.verdict.empty())
-            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
-        else
-            EXPECT_EQ("", verdict) << c.what;
-    }
-}
-
 TEST(LayoutValues, NumbersBeyondWhatAScreenHoldsAreNamedWithTheirLine) {
     expectVerdicts({
         // The table frame's title panel the toolkit had GTK draw with a negative height.
@@ -216,6 +200,10 @@ TEST(LayoutFit, SizersAskingMoreThanTheirWindowHoldsAreNamedWithTheirLine) {
         {"a row as wide as the screen", frameSizer("", item("", button("640,1024")) + item("", button("640,7"))), ""},
         {"a row a pixel wider", frameSizer("", item("", button("640,1024")) + item("", button("641,7"))),
          "the sizer on line 4 needs at least 1281 x 1024 pixels for its items, more than a screen holds: 1280 x 1024"},
+        // An orientation of no text is the toolkit's default, a row.
+        {"a row of an empty orientation", frameSizer("<orient></orient>", item("", button("700,10")) +
+                                                                               item("", button("700,10"))),
+         "the sizer on line 4 needs at least 1400 x 10 pixels"},
         {"a column a pixel taller", frameSizer(kColumn, item("", button("1280,512")) + item("", button("9,513"))),
          "needs at least 1280 x 1025 pixels"},
         {"a column nested in a row", frameSizer("", item("", "<object class=\"wxBoxSizer\">" + kColumn +

@@ -23,21 +23,7 @@ namespace {
 
 using namespace layout_texts;
 
-struct Case {
-    std::string what;
-    std::string layout;
-    std::string verdict;  // a part of the reason; empty: taken
-};
-
-void expectVerdicts(const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        const std::string verdict = verdictOn(c.layout, layoutPropertyRefused);
-        if (!c.verdict.empty())
-            EXPECT_NE(verdict.find(c.verdict), std::string::npos) << c.what << ": " << verdict;
-        else
-            EXPECT_EQ("", verdict) << c.what;
-    }
-}
+void expectVerdicts(const std::vector<Case>& cases) { layout_texts::expectVerdicts(cases, layoutPropertyRefused); }
 
 std::string objectWith(const std::string& className, const std::string& inner) {
     return frameHolding("<object class=\"" + className + "\" name=\"X\">" + inner + "</object>");
@@ -77,6 +63,8 @@ TEST(LayoutProperties, ChoicesTheToolkitAssertsOnAreRefused) {
         {"a box of a flag", boxWith("wxALL", ""), "orient \"wxALL\""},
         {"a vertical box", boxWith("wxVERTICAL", ""), ""},
         {"a box of spaces", boxWith(" ", ""), ""},
+        // Kept as a text, spaces name no orientation: the toolkit made a box of none.
+        {"a box of kept spaces", boxWith("<![CDATA[ ]]>", ""), "wxHORIZONTAL or wxVERTICAL, one of them"},
         // Style pairs the controls assert on.
         {"two and three states", objectWith("wxCheckBox", "<style>wxCHK_2STATE|wxCHK_3STATE</style>"),
          "wxCheckBox style \"wxCHK_2STATE|wxCHK_3STATE\""},
