@@ -11,7 +11,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "console/ConsoleView.h"
-#include "session/core/LayoutFrame.h"
+#include "layouts/Frame.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 

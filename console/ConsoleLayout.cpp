@@ -2,7 +2,7 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include "session/core/LayoutFile.h"
+#include "layouts/Loader.h"
 #include "session/core/ModuleText.h"
 #include "vtl/Log.h"
 

@@ -5,7 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/tingoption/QXTingOptionPanel.h"
-#include "session/core/LayoutFrame.h"
+#include "layouts/Frame.h"
 #include "windows/helpers/HostBitmaps.h"
 
 wxBEGIN_EVENT_TABLE(QXTingOptionFrame, wxFrame)

@@ -7,7 +7,7 @@
 
 #include "dialogs/tourresult/QXTourResultPanel.h"
 #include "dialogs/tourresult/TourResultFacts.h"
-#include "session/core/LayoutFrame.h"
+#include "layouts/Frame.h"
 #include "windows/helpers/FrameClose.h"
 #include "windows/helpers/HostBitmaps.h"
 #include "windows/helpers/WindowHelpers.h"

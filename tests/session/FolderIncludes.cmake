@@ -5,6 +5,7 @@
 # and so does an include that climbs out of its folder ("../"). A folder
 # that has no line below fails too: it gets its place here first.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../support/IncludeRules.cmake)
 
 set(builds_on_core core)
 set(builds_on_seat core seat)
@@ -28,19 +29,7 @@ foreach(folder IN LISTS entries)
     continue()
   endif()
   file(GLOB_RECURSE sources "${SESSION_DIR}/${folder}/*.h" "${SESSION_DIR}/${folder}/*.cpp")
-  foreach(source IN LISTS sources)
-    file(RELATIVE_PATH name "${SESSION_DIR}/.." "${source}")
-    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
-    foreach(line IN LISTS includes)
-      if(line MATCHES "[\"<]\\.\\./")
-        list(APPEND wrong "${name}: ${line} (climbs out of its folder)")
-      elseif(line MATCHES "[\"<]session/([^/\">]+)/")
-        if(NOT CMAKE_MATCH_1 IN_LIST builds_on_${folder})
-          list(APPEND wrong "${name}: ${line}")
-        endif()
-      endif()
-    endforeach()
-  endforeach()
+  include_faults(sources "${SESSION_DIR}/.." "[\"<]session/([^/\">]+)/" builds_on_${folder} wrong)
 endforeach()
 
 if(wrong)

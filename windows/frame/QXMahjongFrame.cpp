@@ -6,8 +6,8 @@
 #include <wx/region.h>
 #include <wx/xrc/xmlres.h>
 
+#include "layouts/Frame.h"
 #include "session/core/GameClient.h"
-#include "session/core/LayoutFrame.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/EventDispatcher.h"
 #include "vtl/Host.h"

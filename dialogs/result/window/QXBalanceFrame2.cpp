@@ -6,8 +6,8 @@
 
 #include "dialogs/common/UnloadSweep.h"
 #include "dialogs/result/window/QXBalancePanel2.h"
+#include "layouts/Frame.h"
 #include "session/core/GameClient.h"
-#include "session/core/LayoutFrame.h"
 #include "table/sound/SoundContext.h"
 #include "vtl/SoundService.h"
 #include "windows/frame/QXMahjongFrame.h"

@@ -7,7 +7,7 @@ class wxWindow;
 // Builds the frame `name` of a loaded layout into `frame`, as the toolkit's
 // LoadFrame does, then keeps what its sizers lay out sound before it is
 // shown: every window a sizer lays out is given at least what GTK needs to
-// draw it (session/core/ToolkitMinimum.h; the toolkit's own guess, or a size
+// draw it (layouts/ToolkitMinimum.h; the toolkit's own guess, or a size
 // the layout names, can be less), every window holding a sizer at least
 // what its sizer needs, and the frame is fitted to its sizer again.
 //

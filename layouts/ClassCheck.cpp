@@ -1,8 +1,8 @@
-#include "session/core/LayoutClasses.h"
+#include "layouts/ClassCheck.h"
 
 #include <wx/xml/xml.h>
 
-#include "session/core/LayoutWalk.h"
+#include "layouts/Walk.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "session/core/LayoutValues.h"
+#include "layouts/ValueCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include <wx/xml/xml.h>
 
-#include "session/core/LayoutWalk.h"
+#include "layouts/Walk.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool named(const wxXmlNode* node, const char* name) {
 }
 
 std::optional<Scale> scaleOf(const wxXmlNode& element) {
-    // A font's size is its own (session/core/LayoutFonts.h).
+    // A font's size is its own (layouts/FontCheck.h).
     for (const char* font : {"font", "ownfont"})
         if (named(element.GetParent(), font)) return std::nullopt;
     for (const Property& p : kProperties)

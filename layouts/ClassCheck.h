@@ -9,7 +9,7 @@ class wxXmlNode;
 // or 2e9 digits fail inside GTK. A subclass is made by name from any class the
 // toolkit knows, then taken for the object's class unchecked: a picture taken
 // for a panel crashes. The module's windows are built from a few classes only
-// (LayoutClasses.cpp names them), so a class it never builds can only come
+// (layouts/ClassCheck.cpp names them), so a class it never builds can only come
 // from a changed file.
 //
 // Empty when every object names one of those classes and, when it names a

@@ -29,7 +29,7 @@ class wxXmlNode;
 //   in dialog units, each of these with 8191 for 32767 (a dialog unit is a
 //     quarter of a character's mean width, an eighth of its height: a few
 //     pixels)
-// A font's numbers are its own (session/core/LayoutFonts.h).
+// A font's numbers are its own (layouts/FontCheck.h).
 // Styles are names only to the toolkit (a number there is an unknown flag
 // it logs), so they are not looked at here.
 std::string layoutValueBeyondScreen(const wxXmlNode& root);

@@ -1,10 +1,10 @@
-#include "session/core/LayoutSizers.h"
+#include "layouts/SizerCheck.h"
 
 #include <optional>
 
 #include <wx/defs.h>
 
-#include "session/core/LayoutStyles.h"
+#include "layouts/StyleCheck.h"
 
 namespace {
 

@@ -11,6 +11,6 @@ class wxXmlNode;
 // before it makes the window without it (a style or flag it does not know, a
 // number, colour, direction or variant it cannot read, a sizer item outside a
 // box, an object of no class); a font is held to what reaches the screen
-// (session/core/LayoutFonts.h). Empty when every one is taken; else the
+// (layouts/FontCheck.h). Empty when every one is taken; else the
 // first that is not, with its class, property, text and line.
 std::string layoutPropertyRefused(const wxXmlNode& root);

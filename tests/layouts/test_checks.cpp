@@ -6,9 +6,9 @@
 
 #include "LayoutTexts.h"
 #include "TestFiles.h"
-#include "session/core/LayoutClasses.h"
-#include "session/core/LayoutFit.h"
-#include "session/core/LayoutValues.h"
+#include "layouts/ClassCheck.h"
+#include "layouts/Fit.h"
+#include "layouts/ValueCheck.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "session/core/LayoutFit.h"
+#include "layouts/Fit.h"
 
 #include <algorithm>
 
 #include <wx/display.h>
 #include <wx/xml/xml.h>
 
-#include "session/core/LayoutSizers.h"
-#include "session/core/LayoutStyles.h"
-#include "session/core/LayoutValues.h"
-#include "session/core/LayoutWalk.h"
+#include "layouts/SizerCheck.h"
+#include "layouts/StyleCheck.h"
+#include "layouts/ValueCheck.h"
+#include "layouts/Walk.h"
 #include "vtl/Display.h"
 
 namespace {

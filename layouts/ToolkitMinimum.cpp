@@ -1,4 +1,4 @@
-#include "session/core/ToolkitMinimum.h"
+#include "layouts/ToolkitMinimum.h"
 
 #include <wx/window.h>
 

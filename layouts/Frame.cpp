@@ -1,4 +1,4 @@
-#include "session/core/LayoutFrame.h"
+#include "layouts/Frame.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,8 +11,8 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
-#include "session/core/LayoutWalk.h"
-#include "session/core/ToolkitMinimum.h"
+#include "layouts/ToolkitMinimum.h"
+#include "layouts/Walk.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 

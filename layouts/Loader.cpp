@@ -1,4 +1,4 @@
-#include "session/core/LayoutFile.h"
+#include "layouts/Loader.h"
 
 #include <memory>
 
@@ -9,12 +9,12 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
-#include "session/core/LayoutClasses.h"
-#include "session/core/LayoutFit.h"
-#include "session/core/LayoutPictures.h"
-#include "session/core/LayoutProperties.h"
-#include "session/core/LayoutValues.h"
-#include "session/core/LayoutWalk.h"
+#include "layouts/ClassCheck.h"
+#include "layouts/Fit.h"
+#include "layouts/PictureCheck.h"
+#include "layouts/PropertyCheck.h"
+#include "layouts/ValueCheck.h"
+#include "layouts/Walk.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
 #include "vtl/XmlFile.h"

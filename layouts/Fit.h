@@ -17,7 +17,7 @@ class wxXmlNode;
 // layout's own numbers (a window the layout gives no size to takes a pixel,
 // a dialog unit a pixel too), so a sizer refused here needs at least that
 // much; what the controls themselves need is added when the window is built
-// (session/core/LayoutFrame.h). A frame holds a screen, whatever size the
+// (layouts/Frame.h). A frame holds a screen, whatever size the
 // layout gives it (the toolkit fits a frame to its sizer); any other window
 // holds the size the layout gives it, or its sizer's item gives it, and never
 // more than a screen.

@@ -1,4 +1,4 @@
-#include "session/core/LayoutWalk.h"
+#include "layouts/Walk.h"
 
 #include <climits>
 

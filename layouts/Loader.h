@@ -8,14 +8,14 @@
 // is refused before it sees it: false with one log line that names the file
 // and the reason (the bounded XML loader's), and so is one holding an object
 // of a class the module's windows are not built from, or a reference
-// (session/core/LayoutClasses.h), a number beyond what a screen holds
-// (session/core/LayoutValues.h), or a value the toolkit does not take
-// (session/core/LayoutProperties.h), or a sizer asking more room than its
-// window holds (session/core/LayoutFit.h), before any window is built from it; the
+// (layouts/ClassCheck.h), a number beyond what a screen holds
+// (layouts/ValueCheck.h), or a value the toolkit does not take
+// (layouts/PropertyCheck.h), or a sizer asking more room than its
+// window holds (layouts/Fit.h), before any window is built from it; the
 // elements meant for other platforms are dropped first, as the toolkit drops
 // them. False, too, when the toolkit does not take the document.
 // A picture the layout names that the module would refuse is taken out of
-// it (session/core/LayoutPictures.h), with its log line: the window shows
+// it (layouts/PictureCheck.h), with its log line: the window shows
 // none in its place.
 bool loadLayoutFile(const std::wstring& path);
 

@@ -1,4 +1,4 @@
-#include "session/core/LayoutPictures.h"
+#include "layouts/PictureCheck.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
-#include "session/core/LayoutWalk.h"
+#include "layouts/Walk.h"
 #include "vtl/ImageFile.h"
 #include "vtl/ImageHeader.h"
 #include "vtl/Log.h"

@@ -14,9 +14,9 @@
 #include "GtkMessages.h"
 #include "LayoutTexts.h"
 #include "TestFiles.h"
-#include "session/core/LayoutFile.h"
-#include "session/core/LayoutFrame.h"
-#include "session/core/LayoutProperties.h"
+#include "layouts/Frame.h"
+#include "layouts/Loader.h"
+#include "layouts/PropertyCheck.h"
 #include "vtl/Text.h"
 
 namespace {

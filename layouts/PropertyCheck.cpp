@@ -1,12 +1,12 @@
-#include "session/core/LayoutProperties.h"
+#include "layouts/PropertyCheck.h"
 
 #include <wx/colour.h>
 #include <wx/xml/xml.h>
 
-#include "session/core/LayoutFonts.h"
-#include "session/core/LayoutSizers.h"
-#include "session/core/LayoutStyles.h"
-#include "session/core/LayoutWalk.h"
+#include "layouts/FontCheck.h"
+#include "layouts/SizerCheck.h"
+#include "layouts/StyleCheck.h"
+#include "layouts/Walk.h"
 
 namespace {
 

@@ -39,6 +39,19 @@ inline std::string sizerItemWith(const std::string& inner) {
                       "<object class=\"wxButton\" name=\"C\"/></object>");
 }
 
+// A layout whose objects nest `depth` deep (the resource element above
+// them), padded with a comment to at least `bytes`.
+inline std::string nestedLayout(size_t depth, size_t bytes = 0) {
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource>";
+    for (size_t i = 1; i < depth; ++i) text += "<object class=\"wxPanel\">";
+    for (size_t i = 1; i < depth; ++i) text += "</object>";
+    text += "</resource>\n";
+    const std::string open = "<!--", close = "-->";
+    const size_t frame = text.size() + open.size() + close.size();
+    if (frame < bytes) text += open + std::string(bytes - frame, ' ') + close;
+    return text;
+}
+
 // A layout and what a check says of it: a part of its reason, or, empty,
 // that it takes the layout.
 struct Case {

@@ -1,4 +1,4 @@
-#include "session/core/LayoutStyles.h"
+#include "layouts/StyleCheck.h"
 
 
 #include <wx/defs.h>

@@ -1,4 +1,4 @@
-#include "session/core/LayoutFonts.h"
+#include "layouts/FontCheck.h"
 
 #include <cmath>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <wx/settings.h>
 #include <wx/xml/xml.h>
 
-#include "session/core/LayoutWalk.h"
+#include "layouts/Walk.h"
 
 namespace {
 
