@@ -1,6 +1,8 @@
 #include "console/TrackFiles.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,13 +45,30 @@ void removeEarlierReport(const std::string& path) {
     if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
 }
 
+// The toolkit reads the desktop from the user-dirs file under HOME (or
+// XDG_CONFIG_HOME) and falls back to HOME itself, an empty one taken for the
+// root folder. An empty or relative HOME names no folder of the user's; an
+// unset one the toolkit asks of the password database.
+bool homeNamesAFolder() {
+    const char* home = std::getenv("HOME");
+    return !home || home[0] == '/';
+}
+
+// Whatever the toolkit answers, only an absolute path below the root is a
+// desktop: never the file system's root, never a folder of the working one.
+bool isDesktopPath(const std::string& path) {
+    const std::filesystem::path desktop(path);
+    return desktop.is_absolute() && desktop.lexically_normal() != desktop.root_path();
+}
+
 }  // namespace
 
 std::string trackFileStem(const std::string& userName) { return "track_" + vtl::safeFileName(userName); }
 
 bool findDesktopFolder(std::string& folder) {
+    if (!homeNamesAFolder()) return false;
     const wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);
-    if (desktop.empty()) return false;
+    if (!isDesktopPath(desktop.utf8_string())) return false;
     if (!wxFileName::DirExists(desktop) && !wxFileName::Mkdir(desktop, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
     folder = desktop.utf8_string();

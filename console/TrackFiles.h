@@ -9,7 +9,9 @@
 // host gives its file too.
 std::string trackFileStem(const std::string& userName);
 
-// The desktop folder (made when missing); false when there is none.
+// The desktop folder (made when missing); false when there is none: under an
+// empty or relative HOME, or when the toolkit answers no absolute path or the
+// root folder.
 bool findDesktopFolder(std::string& folder);
 
 // Copies the log file `source` into `folder` as stem + ".txt". A regular

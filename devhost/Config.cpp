@@ -6,6 +6,9 @@
 #include <limits>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
+
+#include "ByteOrderMark.h"
 
 namespace devhost {
 
@@ -34,12 +37,19 @@ bool Config::loadFile(const std::string& path, std::vector<std::string>& errors)
     std::vector<std::string> problems;
     std::string raw;
     for (int line = 1; std::getline(in, raw); ++line) {
-        std::string text = trim(raw);
+        std::string_view content = raw;
+        if (line == 1) content = withoutByteOrderMark(content);
+        std::string text = trim(std::string(content));
         if (text.empty() || text[0] == '#') continue;
         size_t eq = text.find('=');
         std::string key = eq == std::string::npos ? "" : trim(text.substr(0, eq));
+        const std::string where = path + ":" + std::to_string(line) + ": ";
         if (key.empty()) {
-            problems.push_back(path + ":" + std::to_string(line) + ": KEY=VALUE expected");
+            problems.push_back(where + "KEY=VALUE expected");
+            continue;
+        }
+        if (holdsByteOrderMark(key)) {
+            problems.push_back(where + misplacedByteOrderMark("the key"));
             continue;
         }
         read[key] = trim(text.substr(eq + 1));

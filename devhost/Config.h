@@ -11,8 +11,10 @@ namespace devhost {
 class Config {
 public:
     // Reads "KEY=VALUE" lines ('#' starts a comment line, blanks around key and
-    // value are dropped). False with "file:line: reason" errors, and nothing
-    // taken, when a line is malformed or the file cannot be read.
+    // value are dropped; a UTF-8 byte order mark that begins the file is
+    // skipped, and a key holding one is malformed). False with
+    // "file:line: reason" errors, and nothing taken, when a line is malformed
+    // or the file cannot be read.
     bool loadFile(const std::string& path, std::vector<std::string>& errors);
     void set(const std::string& key, const std::string& value) { values_[key] = value; }
     bool has(const std::string& key) const { return values_.count(key) != 0; }

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "ByteOrderMark.h"
 #include "ScenarioWords.h"
 #include "vtl/BoundedFile.h"
 #include "vtl/Text.h"
@@ -88,7 +89,7 @@ public:
         file_ = file;
         reading_.push_back(fileIdentity(file));
         textRead_ += text.size();
-        std::istringstream lines(text);
+        std::istringstream lines(std::string(withoutByteOrderMark(text)));
         std::string raw;
         for (int line = 1; !overBound_ && std::getline(lines, raw); ++line) {
             if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -120,7 +121,9 @@ private:
         std::string keyword = text.substr(0, text.find_first_of(" \t"));
         std::string rest = trim(text.substr(keyword.size()));
         restColumn_ = raw.find(rest.empty() ? keyword : rest, raw.find(keyword) + keyword.size());
-        std::string error = keyword == "include" ? include(rest, steps) : parseStep(keyword, rest, step);
+        std::string error = holdsByteOrderMark(keyword) ? misplacedByteOrderMark("the step")
+                            : keyword == "include"      ? include(rest, steps)
+                                                        : parseStep(keyword, rest, step);
         if (!error.empty()) {
             errors_.push_back(file_ + ":" + std::to_string(line) + ": " + error);
             return;

@@ -115,8 +115,9 @@ struct ScenarioBounds {
 };
 
 // Parses `text` read from `file`; `include` steps read their files with
-// `reader`. On failure `errors` holds one "file:line: reason" per malformed
-// line (of whichever file holds it) and `out` is left empty.
+// `reader`. A UTF-8 byte order mark that begins a file is skipped; a step word
+// holding one is malformed. On failure `errors` holds one "file:line: reason"
+// per malformed line (of whichever file holds it) and `out` is left empty.
 bool parseScenario(const std::string& text, const std::string& file, Scenario& out,
                    std::vector<std::string>& errors,
                    const ScenarioReader& reader = readScenarioFile,

@@ -10,6 +10,7 @@
 
 #include "ConsoleFakes.h"
 #include "ProbeFixture.h"
+#include "ScopedVariable.h"
 #include "TestFiles.h"
 #include "console/Latency.h"
 #include "console/TrackFiles.h"
@@ -413,6 +414,47 @@ TEST_F(TrackerTest, WithTheProbeRunningNeitherRewritesTheOthersAnsweredProbes) {
     EXPECT_EQ(tracker->getArchive().at(1)->receiveTime, trackerReceived);
     EXPECT_EQ(latency.getArchive().at(1)->receiveTime, latencyReceived);
     EXPECT_EQ(tracker->getArchive().at(1)->roundTrip(), 30);
+}
+
+// The toolkit reads the desktop from the user-dirs file of HOME's
+// configuration folder (or XDG_CONFIG_HOME's) and falls back to HOME itself,
+// taking an empty HOME for the root folder; an unset HOME it asks of the
+// password database. A HOME that is empty or relative names no folder of the
+// user's: no desktop then, and neither is an answer of the root folder.
+TEST(DesktopFolder, IsFoundOnlyUnderAHomeThatIsAnAbsolutePath) {
+    TempFolder base{"desktop"};
+    const std::string home = base.path() + "/home";
+    base.write("home/.config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Desk\"\n");
+    std::filesystem::create_directories(home + "/Desk");
+    const std::string bare = base.file("bare"), desk = base.file("desk"), config = base.file("config");
+    std::filesystem::create_directories(bare);
+    std::filesystem::create_directories(desk);
+    base.write("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desk + "\"\n");
+    const std::string relativeHome = std::filesystem::relative(home).string();
+    ASSERT_FALSE(relativeHome.empty());
+    ASSERT_NE(relativeHome[0], '/');
+
+    const struct {
+        const char* name;
+        const char* home;        // null: unset
+        const char* configHome;  // XDG_CONFIG_HOME; null: unset
+        std::string desktop;     // "": no desktop
+    } cases[] = {
+        {"the home's user-dirs", home.c_str(), nullptr, home + "/Desk"},
+        {"the home itself, without user-dirs", bare.c_str(), nullptr, bare},
+        {"unset: the account's home, the desktop its user-dirs name", nullptr, config.c_str(), desk},
+        {"empty", "", nullptr, ""},
+        {"empty, though user-dirs name a desktop", "", config.c_str(), ""},
+        {"relative, though it names a home with a desktop", relativeHome.c_str(), nullptr, ""},
+        {"the root folder", "/", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        ScopedVariable homeVariable("HOME", c.home);
+        ScopedVariable configVariable("XDG_CONFIG_HOME", c.configHome);
+        std::string folder;
+        EXPECT_EQ(findDesktopFolder(folder), !c.desktop.empty()) << c.name;
+        EXPECT_EQ(folder, c.desktop) << c.name;
+    }
 }
 
 TEST(TrackTime, UtcHoursMinutesSecondsAndMilliseconds) {

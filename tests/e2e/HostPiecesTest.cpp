@@ -107,6 +107,41 @@ TEST(Configuration, ReadsValuesAndRefusesAMalformedFileWhole) {
     EXPECT_FALSE(config.has("Sound"));
 }
 
+// An editor may begin a UTF-8 file with the byte order mark: it is no part of
+// the first key. Anywhere else in a key it is a malformed line.
+TEST(Configuration, SkipsTheLeadingByteOrderMarkAndRefusesOneInAKey) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string misplaced =
+        ": the key holds a byte order mark (U+FEFF), which only the very start of the file may have";
+    const struct {
+        std::string text;
+        std::string error;  // after the file's name; "" when the file is read
+    } cases[] = {
+        {mark + "ServiceTime=abc\nGameLog=on\n", ""},
+        {mark + "# a comment first\nServiceTime=abc\nGameLog=on\n", ""},
+        {mark + "  ServiceTime = abc\nGameLog=on\n", ""},
+        {"ServiceTime=abc\n" + mark + "GameLog=on\n", ":2" + misplaced},
+        {"ServiceTime=abc\nGame" + mark + "Log=on\n", ":2" + misplaced},
+        {"ServiceTime=abc\nGameLog" + mark + "=on\n", ":2" + misplaced},
+        {mark + mark + "ServiceTime=abc\nGameLog=on\n", ":1" + misplaced},
+        {" " + mark + "ServiceTime=abc\nGameLog=on\n", ":1" + misplaced},
+    };
+    for (const auto& c : cases) {
+        Config config;
+        std::vector<std::string> errors;
+        const std::string path = writeTemp("mark.cfg", c.text);
+        EXPECT_EQ(config.loadFile(path, errors), c.error.empty()) << c.text;
+        if (c.error.empty()) {
+            EXPECT_TRUE(errors.empty()) << c.text;
+            EXPECT_EQ(config.getString("ServiceTime"), "abc") << c.text;
+            EXPECT_TRUE(config.getBool("GameLog", false)) << c.text;
+        } else {
+            EXPECT_EQ(errors, std::vector<std::string>{path + c.error}) << c.text;
+            EXPECT_FALSE(config.has("ServiceTime")) << c.text;
+        }
+    }
+}
+
 TEST(ServiceTime, IsReadFromTheConfigurationOrRefused) {
     struct Case {
         const char* value;  // null: not configured

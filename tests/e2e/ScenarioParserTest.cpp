@@ -6,9 +6,12 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HostRecordFields.h"
 #include "Scenario.h"
+#include "TestFiles.h"
 #include "vtl/GameTypeRecord.h"
 #include "vtl/TournamentInfo.h"
 #include "vtl/TournamentRecord.h"
@@ -539,6 +542,14 @@ struct FakeFiles {
     }
 };
 
+// Each step's kind and "file:line".
+using KindsAndPlaces = std::vector<std::pair<Step::Kind, std::string>>;
+KindsAndPlaces kindsAndPlaces(const Scenario& s) {
+    KindsAndPlaces found;
+    for (const Step& step : s.steps) found.emplace_back(step.kind, devhost::stepLocation(s, step));
+    return found;
+}
+
 TEST(ScenarioInclude, TheIncludedLinesTakeItsPlaceWithTheirOwnFileAndLine) {
     FakeFiles disk;
     disk.files["dir/common/deal.scn"] =
@@ -552,15 +563,11 @@ TEST(ScenarioInclude, TheIncludedLinesTakeItsPlaceWithTheirOwnFileAndLine) {
                                        "dir/main.scn", s, errors, disk.reader()))
         << (errors.empty() ? "" : errors[0]);
     EXPECT_EQ(disk.asked, (std::vector<std::string>{"dir/common/deal.scn", "dir/sync.scn"}));
-    ASSERT_EQ(s.steps.size(), 4u);
-    EXPECT_EQ(devhost::stepLocation(s, s.steps[0]), "dir/main.scn:1");
-    EXPECT_EQ(s.steps[1].kind, Step::Session);
-    EXPECT_EQ(devhost::stepLocation(s, s.steps[1]), "dir/common/deal.scn:2");
-    EXPECT_EQ(s.steps[2].kind, Step::Sessions);
-    EXPECT_EQ(devhost::stepLocation(s, s.steps[2]), "dir/sync.scn:1");
     // The session the included file defined is known below the include.
-    EXPECT_EQ(s.steps[3].kind, Step::State);
-    EXPECT_EQ(devhost::stepLocation(s, s.steps[3]), "dir/main.scn:3");
+    EXPECT_EQ(kindsAndPlaces(s), (KindsAndPlaces{{Step::Pause, "dir/main.scn:1"},
+                                                 {Step::Session, "dir/common/deal.scn:2"},
+                                                 {Step::Sessions, "dir/sync.scn:1"},
+                                                 {Step::State, "dir/main.scn:3"}}));
 }
 
 TEST(ScenarioInclude, ErrorsNameTheFileAndLineThatHoldThem) {
@@ -613,6 +620,63 @@ TEST(ScenarioInclude, ReadsIncludedFilesFromTheDisk) {
     ASSERT_EQ(s.steps.size(), 1u);
     EXPECT_EQ(s.steps[0].milliseconds, 7);
     EXPECT_EQ(devhost::stepLocation(s, s.steps[0]), dir + "/parts/one.scn:1");
+}
+
+// The byte order mark an editor may put at the start of a UTF-8 file is no
+// part of its first line; a mark in a step word anywhere else is a bad line.
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kMisplacedMark =
+    ": the step holds a byte order mark (U+FEFF), which only the very start of the file may have";
+
+TEST(ScenarioMark, TheLeadingMarkOfTheFileAndOfEachIncludedFileIsSkipped) {
+    FakeFiles disk;
+    disk.files["common/deal.scn"] = kMark + "session t kind=0 ss=5\ninclude ../sync.scn\n";
+    disk.files["sync.scn"] = kMark + "# the sessions\nsessions t\n";
+    Scenario s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(devhost::parseScenario(kMark + "pause 1\ninclude common/deal.scn\nstate t 16\n", "main.scn",
+                                       s, errors, disk.reader()))
+        << (errors.empty() ? "" : errors[0]);
+    EXPECT_EQ(kindsAndPlaces(s), (KindsAndPlaces{{Step::Pause, "main.scn:1"},
+                                                 {Step::Session, "common/deal.scn:1"},
+                                                 {Step::Sessions, "sync.scn:2"},
+                                                 {Step::State, "main.scn:3"}}));
+    ASSERT_FALSE(s.steps.empty());
+    EXPECT_EQ(s.steps[0].text, "pause 1");
+}
+
+TEST(ScenarioMark, AMarkAnywhereElseInAStepIsABadLine) {
+    FakeFiles disk;
+    disk.files["late.scn"] = "pause 1\n" + kMark + "pause 2\n";
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"pause 1\n" + kMark + "pause 2\n", "m.scn:2" + kMisplacedMark},
+        {"pau" + kMark + "se 1\n", "m.scn:1" + kMisplacedMark},
+        {kMark + kMark + "pause 1\n", "m.scn:1" + kMisplacedMark},
+        {"  " + kMark + "pause 1\n", "m.scn:1" + kMisplacedMark},
+        {kMark + "include late.scn\n", "late.scn:2" + kMisplacedMark},
+    };
+    for (const auto& c : cases) {
+        Scenario s;
+        std::vector<std::string> errors;
+        EXPECT_FALSE(devhost::parseScenario(c.text, "m.scn", s, errors, disk.reader())) << c.text;
+        EXPECT_EQ(errors, std::vector<std::string>{c.error}) << c.text;
+        EXPECT_TRUE(s.steps.empty()) << c.text;
+    }
+}
+
+TEST(ScenarioMark, AFileAndItsIncludeFromTheDiskMayBothBeginWithTheMark) {
+    TempFolder dir{"scenario_mark"};
+    dir.write("parts/one.scn", kMark + "pause 7\n");
+    const std::string main = dir.write("main.scn", kMark + "include parts/one.scn\npause 8\n");
+    Scenario s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(devhost::loadScenario(main, s, errors)) << errors[0];
+    ASSERT_EQ(s.steps.size(), 2u);
+    EXPECT_EQ(s.steps[0].milliseconds, 7);
+    EXPECT_EQ(s.steps[1].milliseconds, 8);
 }
 
 TEST(RecordFields, WriteTheirValuesIntoTheRecords) {
