@@ -21,6 +21,7 @@
 #include "LoopSettle.h"
 #include "HostLog.h"
 #include "Options.h"
+#include "QuietTraits.h"
 #include "Reporter.h"
 #include "Scenario.h"
 #include "ServiceTime.h"
@@ -161,6 +162,9 @@ public:
     }
 
     int exitCode() const { return exitCode_; }
+
+protected:
+    wxAppTraits* CreateTraits() override { return new QuietTraits; }
 
 private:
     void pump() {
