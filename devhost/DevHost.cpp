@@ -222,6 +222,12 @@ bool DevHost::unloadModule() {
     return loader_.stillMapped();
 }
 
+void DevHost::endLog(const std::string& why) {
+    if (!logSink_) return;
+    VTL_LOG(vtl::kLogError) << "The run ends: " << why;
+    logSink_->close();
+}
+
 void DevHost::stop() {
     unloadModule();
     if (installed_) {

@@ -61,6 +61,10 @@ public:
     // be made or written in whole.
     bool recordsIncomplete() const { return lost_ && lost_->incomplete(); }
 
+    // The run ends now, for `why`: the log tells it as its last record and
+    // is closed; nothing more is written to it.
+    void endLog(const std::string& why);
+
 private:
     // What the module tells of a session's game client: one printed line.
     using ClientLineSink = void (*)(void* host, const void* session, const char* line);

@@ -30,8 +30,16 @@ vtl::NewFile& HostLogSink::trackFile() {
 
 void HostLogSink::write(int, const std::string& tag, const std::string& line) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (closed_) return;
     vtl::NewFile& out = tag == "track" ? trackFile() : main_;
     out.write(line + '\n');
+}
+
+void HostLogSink::close() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closed_ = true;
+    main_.close();
+    track_.close();
 }
 
 namespace {

@@ -23,6 +23,9 @@ public:
     // The file made, or the name that could not be made.
     std::string mainPath() const { return main_.path(); }
     void write(int level, const std::string& tag, const std::string& line) override;
+    // The run ends here: the files are closed once the record under way is
+    // written whole, and nothing more is written to them.
+    void close();
 
 private:
     vtl::NewFile& trackFile();
@@ -32,6 +35,7 @@ private:
     vtl::NewFile track_;
     std::string trackUser_;
     bool trackOpened_ = false;
+    bool closed_ = false;
 };
 
 // The user text that names the tracking log, as the host registry keeps it.

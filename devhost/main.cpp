@@ -18,9 +18,11 @@
 
 #include "Config.h"
 #include "DevHost.h"
+#include "DisplayLoss.h"
 #include "LoopSettle.h"
 #include "HostLog.h"
 #include "Options.h"
+#include "QuietTraits.h"
 #include "Reporter.h"
 #include "Scenario.h"
 #include "ServiceTime.h"
@@ -138,6 +140,7 @@ public:
             return false;
         }
         player_ = host_->makePlayer(g_scenario, clickTable);
+        setDisplayLossWork([this](const std::string& what) { displayLost(what); });
         vtl::setLoopWakeup([this] { CallAfter([] { vtl::runPending(); }); });
         pump_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { pump(); });
         pump_.Start(10);
@@ -150,6 +153,7 @@ public:
     }
 
     int OnExit() override {
+        setDisplayLossWork(nullptr);
         pump_.Stop();
         closeBound_.Stop();
         // The windows destroyed at the end go before the module that made them.
@@ -161,6 +165,9 @@ public:
     }
 
     int exitCode() const { return exitCode_; }
+
+protected:
+    wxAppTraits* CreateTraits() override { return new QuietTraits; }
 
 private:
     void pump() {
@@ -203,6 +210,12 @@ private:
                 endRun(kPassed);
                 return;
         }
+    }
+
+    // The run ends where it is, failed: the report and host.log tell it last.
+    void displayLost(const std::string& what) {
+        reporter_->line("FAILED " + what);
+        host_->endLog(what);
     }
 
     // The picture at the end, what is still open, then the windows close.
@@ -250,6 +263,7 @@ int runWithWindows(int argc, char** argv) {
         std::fprintf(stderr, "mahjong-host: cannot open the display (try --headless)\n");
         return kBadSetup;
     }
+    watchDisplay(kFailed);
     int code = kBadSetup;
     if (app->CallOnInit()) {
         app->OnRun();

@@ -81,4 +81,21 @@ TEST_F(HostLogFiles, TrackingLogIsMadeNewAndStaysInTheFolder) {
     EXPECT_EQ(readFile(dir / "host.log"), "");
 }
 
+// A run that ends where it is (its display lost) closes its log: what is
+// written stays whole, and nothing more is written or made.
+TEST_F(HostLogFiles, AClosedLogTakesNoMoreRecords) {
+    vtl::Registry::instance().setString(devhost::kRegistryUserKey, "ann");
+    devhost::HostLogSink sink(dir.string());
+    sink.write(7, "", "a record");
+    sink.write(5, "track", "probe 1");
+    sink.close();
+    sink.write(7, "", "too late");
+    sink.write(5, "track", "probe 2");
+    vtl::Registry::instance().setString(devhost::kRegistryUserKey, "bo");
+    sink.write(5, "track", "probe 3");
+    EXPECT_EQ(readFile(dir / "host.log"), "a record\n");
+    EXPECT_EQ(readFile(dir / "track_ann.log"), "probe 1\n");
+    EXPECT_FALSE(fs::exists(dir / "track_bo.log"));
+}
+
 }  // namespace
