@@ -30,29 +30,93 @@ std::wstring toUnicode(const std::string& text) {
     return out;
 }
 
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c > 0x10FFFF) c = 0xFFFD;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+// Where a file name's byte that is no UTF-8 is held (widePath).
+constexpr char32_t kHeldBytes = 0x100000;
+
+bool isHeldByte(char32_t c) { return c >= kHeldBytes && c < kHeldBytes + 0x100; }
+
+// The length of the valid UTF-8 sequence at `at`, its value in `value`: the
+// shortest form of a character (no surrogate, none past U+10FFFF, none of
+// the held bytes); 0 when the byte there begins none.
+size_t utf8SequenceAt(const std::string& text, size_t at, char32_t& value) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    value = lead;
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    char32_t least = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, least = 0x80, value = lead & 0x1f;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, least = 0x800, value = lead & 0x0f;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, least = 0x10000, value = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() - at < length) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        const unsigned char c = static_cast<unsigned char>(text[at + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (c & 0x3f);
+    }
+    const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
+    if (value < least || value > 0x10FFFF || surrogate || isHeldByte(value)) return 0;
+    return length;
+}
+
+}  // namespace
+
 std::string toAnsi(const std::wstring& text) {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t wc : text) {
-        char32_t c = static_cast<char32_t>(wc);
-        if (c > 0x10FFFF) c = 0xFFFD;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-            out += static_cast<char>(0x80 | (c & 0x3f));
-        }
-    }
+    for (wchar_t wc : text) appendUtf8(out, static_cast<char32_t>(wc));
     return out;
+}
+
+std::wstring widePath(const std::string& bytes) {
+    std::wstring path;
+    path.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t value = 0;
+        const size_t length = utf8SequenceAt(bytes, i, value);
+        path += static_cast<wchar_t>(length ? value : kHeldBytes + static_cast<unsigned char>(bytes[i]));
+        i += length ? length : 1;
+    }
+    return path;
+}
+
+std::string bytePath(const std::wstring& path) {
+    std::string bytes;
+    bytes.reserve(path.size());
+    for (wchar_t wc : path) {
+        const char32_t c = static_cast<char32_t>(wc);
+        if (isHeldByte(c))
+            bytes += static_cast<char>(c - kHeldBytes);
+        else
+            appendUtf8(bytes, c);
+    }
+    return bytes;
 }
 
 namespace {
@@ -116,7 +180,7 @@ bool fileExists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-bool fileExists(const std::wstring& path) { return fileExists(toAnsi(path)); }
+bool fileExists(const std::wstring& path) { return fileExists(bytePath(path)); }
 
 std::wstring xmlEscape(const std::wstring& text) {
     std::wstring out;

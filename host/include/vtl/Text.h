@@ -8,6 +8,16 @@ namespace vtl {
 std::wstring toUnicode(const std::string& text);
 std::string toAnsi(const std::wstring& text);
 
+// File names are bytes, in whatever encoding they were made, and the module
+// holds them as wide text without loss: the bytes read as UTF-8, each byte
+// that is not part of a valid UTF-8 sequence held as the private-use
+// character U+100000 + the byte (the toolkit's own mapping on GTK,
+// wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA). A sequence that would read as one
+// of those characters is held byte by byte too, so that every name comes
+// back as it was. Texts that are no file names keep toUnicode and toAnsi.
+std::wstring widePath(const std::string& bytes);
+std::string bytePath(const std::wstring& path);
+
 // Splits at the separator; empty pieces are dropped.
 std::vector<std::string> parseString(const std::string& text, char separator);
 std::vector<std::wstring> parseString(const std::wstring& text, wchar_t separator);
@@ -22,7 +32,7 @@ std::string replaceSubString(const std::string& text, const std::string& from,
 std::string composeFullFileName(const std::string& dir, const std::string& name);
 std::wstring composeFullFileName(const std::wstring& dir, const std::wstring& name);
 bool fileExists(const std::string& path);
-bool fileExists(const std::wstring& path);
+bool fileExists(const std::wstring& path);  // the path as widePath holds it
 
 // Escapes '&', '<', '>', '"' and '\'' for XML text and attributes.
 std::wstring xmlEscape(const std::wstring& text);
