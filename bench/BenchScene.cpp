@@ -55,7 +55,7 @@ bool BenchScene::cutFromArt(Pictures& pictures) {
 #ifdef BENCH_WITH_ART_DESCRIPTION
     std::string dir = BENCH_ART_DIR;
     std::vector<ResourceDescription> list;
-    if (!readResourceDescriptions(vtl::toUnicode(dir + "/resourceinfo.xml"), list)) return false;
+    if (!readResourceDescriptions(vtl::widePath(dir + "/resourceinfo.xml"), list)) return false;
     ResourceDescriptions descriptions(std::move(list));
     const ResourceDescription* body = descriptions.find(1, 4);
     if (!body || !descriptions.getDescription(1, 4, 0, pictures.body)) return false;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "DocumentOpener.h"
+#include "FileNameCharset.h"
 #include "LoopSettle.h"
 #include "NamedControls.h"
 #include "OpenWindows.h"
@@ -16,6 +17,7 @@
 #include "vtl/Log.h"
 #include "vtl/Registry.h"
 #include "vtl/Text.h"
+#include "vtl/ToolkitPath.h"
 
 #ifndef MAHJONG_DEFAULT_RESOURCES
 #define MAHJONG_DEFAULT_RESOURCES "resources"
@@ -98,10 +100,25 @@ bool DevHost::prepareFolders(std::string& error) {
         error = "resource folder not found: " + resourceDir_;
         return false;
     }
+    // The module gives the toolkit the folder's layouts, whose pictures the
+    // toolkit finds from there; a folder it cannot name would lose them.
+    const std::filesystem::path absolute = std::filesystem::absolute(resourceDir_, ec);
+    if (ec) {
+        error = "the resource folder " + resourceDir_ + " has no full path: " + ec.message();
+        return false;
+    }
+    wxString name;
+    if (!vtl::toolkitPath(absolute.string(), name)) {
+        error = "the resource folder " + vtl::escapeForLog(absolute.string()) +
+                " cannot be given to the toolkit: its name is not " + gtkFileNameCharset() +
+                " text, the charset the toolkit takes file names in";
+        return false;
+    }
     return true;
 }
 
 bool DevHost::start(std::string& error) {
+    if (!windows_) convertFileNamesAsGtk();
     if (!prepareFolders(error)) return false;
     logSink_ = std::make_shared<HostLogSink>(logDir_);
     if (!logSink_->ok()) {

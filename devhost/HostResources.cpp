@@ -92,7 +92,7 @@ std::string FolderResource::getFilePathA(const std::string& name) {
 }
 
 std::wstring FolderResource::getFilePath(const std::wstring& name) {
-    return vtl::toUnicode(getFilePathA(vtl::toAnsi(name)));
+    return vtl::widePath(getFilePathA(vtl::bytePath(name)));
 }
 
 std::wstring FolderResource::getText(int32_t id) {

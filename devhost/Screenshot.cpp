@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "OpenWindows.h"
+#include "vtl/ToolkitPath.h"
 
 namespace devhost {
 
@@ -34,10 +35,15 @@ const wxColour kScreenColour(kScreenGrey, kScreenGrey, kScreenGrey);
 // Makes the file's folder when it is missing.
 bool savePng(const wxImage& picture, const std::string& file, std::string& why) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxString name;
+    if (!vtl::toolkitPath(file, name)) {
+        why = "cannot write " + file + ": its name cannot be given to the toolkit";
+        return false;
+    }
     const std::filesystem::path folder = std::filesystem::path(file).parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    if (!ec && picture.SaveFile(wxString::FromUTF8(file), wxBITMAP_TYPE_PNG)) return true;
+    if (!ec && picture.SaveFile(name, wxBITMAP_TYPE_PNG)) return true;
     why = "cannot write " + file + (ec ? ": " + ec.message() : std::string());
     return false;
 }

@@ -4,6 +4,11 @@
 
 namespace devhost {
 
+namespace {
+// The file a sound would be played from, as the file system names it.
+std::string quoted(const std::wstring& path) { return "\"" + vtl::bytePath(path) + "\""; }
+}  // namespace
+
 SafePtr<vtl::Message> HostMessageService::createMessage(int16_t type) {
     return SafePtr<vtl::Message>(new vtl::Message(type));
 }
@@ -21,17 +26,17 @@ void RecordingSoundService::record(const std::string& what, wxWindow* owner) {
 }
 
 bool RecordingSoundService::play(const std::wstring& path, wxWindow* owner) {
-    record("play \"" + vtl::toAnsi(path) + "\"", owner);
+    record("play " + quoted(path), owner);
     return true;
 }
 
 bool RecordingSoundService::playLoop(const std::wstring& path, wxWindow* owner) {
-    record("loop \"" + vtl::toAnsi(path) + "\"", owner);
+    record("loop " + quoted(path), owner);
     return true;
 }
 
 void RecordingSoundService::stop(const std::wstring& path, wxWindow* owner) {
-    record("stop \"" + vtl::toAnsi(path) + "\"", owner);
+    record("stop " + quoted(path), owner);
 }
 
 void RecordingSoundService::stopAll(wxWindow* owner) { record("stop all", owner); }
@@ -39,7 +44,7 @@ void RecordingSoundService::stopAll(wxWindow* owner) { record("stop all", owner)
 void RecordingSoundService::setSoundList(const std::vector<std::wstring>& paths,
                                          wxWindow* owner) {
     std::string list;
-    for (const auto& p : paths) list += (list.empty() ? "\"" : ", \"") + vtl::toAnsi(p) + "\"";
+    for (const auto& p : paths) list += (list.empty() ? "" : ", ") + quoted(p);
     record("list [" + list + "]", owner);
 }
 

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth fonts-liberation fontconfig
   time
+  locales
   libfreetype-dev
   clang libclang-rt-14-dev
 )

@@ -17,7 +17,7 @@ public:
         : dir_(std::move(dir)), onFileLookup_(std::move(onFileLookup)) {}
 
     std::wstring getFilePath(const std::wstring& name) override {
-        return vtl::toUnicode(getFilePathA(vtl::toAnsi(name)));
+        return vtl::widePath(getFilePathA(vtl::bytePath(name)));
     }
     std::string getFilePathA(const std::string& name) override {
         if (onFileLookup_) onFileLookup_(name);

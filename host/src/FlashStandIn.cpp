@@ -107,7 +107,7 @@ void FlashStandIn::SetPlayerRect(const PlayerRect* area) {
 
 void FlashStandIn::LoadMovie(const std::wstring& path) {
     moviePath_ = path;
-    VTL_LOG(kLogInfo) << "Movie loaded: " << escapeForLog(toAnsi(path));
+    VTL_LOG(kLogInfo) << "Movie loaded: " << escapeForLog(bytePath(path));
     showChange();
 }
 

@@ -67,7 +67,7 @@ size_t xmlElementDepth(const std::string& text, size_t limit) {
 
 bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
                  wxXmlDocument& document) {
-    const std::string file = toAnsi(path);
+    const std::string file = bytePath(path);
     std::string text, why;
     if (file.empty()) {
         why = "no file name";

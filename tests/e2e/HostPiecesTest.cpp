@@ -18,7 +18,9 @@
 #include "ServiceTime.h"
 #include "SessionBook.h"
 #include "RecordedAnswer.h"
+#include "TestFiles.h"
 #include "vtl/Clock.h"
+#include "vtl/Text.h"
 
 namespace {
 
@@ -177,6 +179,22 @@ TEST(ServiceTime, TheNetworkInformationAnswersTheHostClocksSeconds) {
     EXPECT_EQ(net.getCurrentTime(), 1767258000);
     clock.advance(61999);
     EXPECT_EQ(net.getCurrentTime(), 1767258061);
+}
+
+// Whatever the bytes of its folder's name, the module opens the files it is
+// given the paths of, and they are the host's files byte for byte.
+TEST(HostResources, TheModuleFindsTheFilesOfAFolderWhateverItsNameIs) {
+    const char* const names[] = {"plain", "j\xc3\xbcrgen \xc4\x9f", "lat\xfc" "n", "a\x80z", "\xc3\xbc\xfc\xe2\x82\xac\xff"};
+    for (const char* name : names) {
+        TempFolder dir("folder");
+        const std::string folder = dir.file(name);
+        const std::string table = dir.write(std::string(name) + "/res/resourceinfo.xml", "<Items/>");
+        FolderResource resources(folder);
+        const std::wstring path = resources.getFilePath(L"res/resourceinfo.xml");
+        EXPECT_TRUE(vtl::fileExists(path)) << table;
+        EXPECT_EQ(resources.getFilePathA("res/resourceinfo.xml"), table);
+        EXPECT_EQ(resources.getFilePath(L"res/none.xml"), L"");
+    }
 }
 
 TEST(StringTable, ReadsIdsAndTextsAndTellsBadLines) {

@@ -4,7 +4,8 @@
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
 #         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_EXPECT=<regex>]
 #         [-DHOSTLOG_FORBID=<regex>] [-DDESKTOP=<dir>] [-DDESKTOP_FILES="file=regex|..."]
-#         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] [-DSTDOUT=<file>] -P RunHost.cmake
+#         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] [-DSTDOUT=<file>]
+#         [-DLOCALE=<name> -DLOCALE_DIR=<dir>] -P RunHost.cmake
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run, without the sound service's lines on a window's activation. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -33,6 +34,10 @@
 # FILE_SIZE_LIMIT: the host runs where no file it writes may grow past that
 #   many bytes (prlimit --fsize): the system refuses the writes beyond, as a
 #   full disk would.
+# LOCALE: the host runs in that locale (LC_ALL). A locale <lang>.<charset>
+#   is made for the runs with localedef into LOCALE_DIR (given as LOCPATH),
+#   from the sources of Debian's package locales; where it cannot be made the
+#   script says "SKIPPED: " why and ends, and the test is told skipped.
 # STDOUT: the host's standard output goes to this file (a device such as
 #   /dev/full among them) instead of being checked; EXPECT and FORBID see
 #   stderr alone. "closed": the host starts with its standard output closed;
@@ -94,6 +99,24 @@ if(DEFINED DESKTOP)
   file(MAKE_DIRECTORY "${DESKTOP}")
   file(WRITE "${DESKTOP}-config/user-dirs.dirs" "XDG_DESKTOP_DIR=\"${DESKTOP}\"\n")
   list(APPEND run_env "XDG_CONFIG_HOME=${DESKTOP}-config")
+endif()
+
+if(DEFINED LOCALE)
+  list(APPEND run_env "LC_ALL=${LOCALE}")
+  string(REGEX MATCH "^([^.]+)\\.(.+)$" named "${LOCALE}")
+  set(language "${CMAKE_MATCH_1}")
+  set(charset "${CMAKE_MATCH_2}")
+  if(named AND NOT language MATCHES "^(C|POSIX)$")
+    file(REMOVE_RECURSE "${LOCALE_DIR}")
+    file(MAKE_DIRECTORY "${LOCALE_DIR}")
+    execute_process(COMMAND localedef -i ${language} -f ${charset} "${LOCALE_DIR}/${LOCALE}"
+      RESULT_VARIABLE made OUTPUT_VARIABLE made_out ERROR_VARIABLE made_err)
+    if(NOT made EQUAL 0 OR NOT EXISTS "${LOCALE_DIR}/${LOCALE}")
+      message("SKIPPED: the locale ${LOCALE} cannot be made here (localedef: ${made} ${made_out}${made_err})")
+      return()
+    endif()
+    list(APPEND run_env "LOCPATH=${LOCALE_DIR}")
+  endif()
 endif()
 
 set(limit)

@@ -3,7 +3,7 @@
 #   cmake -DRESOURCES=<built folder> -DSPOILT=<folder to make> [-DPICTURES=<file>]
 #         [-DMARKUP=ON] [-DPOSITION=<file>:<name>:<x,y>] [-DSUBCLASS=<file>:<name>:<class>]
 #         [-DINSERT=<file>:<name>:<xml>] [-DCOPY=<file>:<path>]
-#         [-DBORDER=<file>:<border>] [-DMINSIZE=<file>:<w,h>]
+#         [-DBORDER=<file>:<border>] [-DMINSIZE=<file>:<w,h>] [-DNAMED=<name>]
 #         <RunHost.cmake's definitions>
 #         -P RunSpoiltResources.cmake
 # PICTURES: every .bmp of the copy becomes this file.
@@ -21,8 +21,20 @@
 #   first written) is <border>.
 # MINSIZE: in the copy's layout <file>, every sizer item with a border has
 #   the minimal size <w,h> as well.
+# NAMED: the copy is made at SPOILT/<name>, each "%XX" of the name written as
+#   the byte XX (a name that is not UTF-8, or not of the locale's charset).
 # The host is given the copy (--resources).
 file(REMOVE_RECURSE "${SPOILT}")
+if(DEFINED NAMED)
+  set(name "${NAMED}")
+  while(name MATCHES "%([0-9A-F][0-9A-F])")
+    set(escape "${CMAKE_MATCH_1}")
+    math(EXPR code "0x${escape}")
+    string(ASCII ${code} byte)
+    string(REPLACE "%${escape}" "${byte}" name "${name}")
+  endwhile()
+  set(SPOILT "${SPOILT}/${name}")
+endif()
 file(COPY "${RESOURCES}/" DESTINATION "${SPOILT}")
 if(DEFINED PICTURES)
   file(GLOB_RECURSE pictures "${SPOILT}/*.bmp")

@@ -15,6 +15,7 @@
 #include "art/DrawingTool.h"
 #include "table/art/ResourceDescriptionReader.h"
 #include "table/art/ResourceDescriptions.h"
+#include "vtl/Text.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     wxImage::AddHandler(new wxPNGHandler);
     std::vector<ResourceDescription> list;
     Sheets sheets;
-    if (!readResourceDescriptions(wxString::FromUTF8(dir + "/resourceinfo.xml").ToStdWstring(), list) ||
+    if (!readResourceDescriptions(vtl::widePath(dir + "/resourceinfo.xml"), list) ||
         !loadSheets(dir, sheets)) {
         std::fprintf(stderr, "mahjong_tilechart: cannot read the art in %s\n", dir.c_str());
         return 1;

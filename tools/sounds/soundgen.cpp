@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     const std::string& outDir = options["--out"];
     wxInitializer wx;
     std::vector<SoundItem> items;
-    if (!readSoundItems(vtl::toUnicode(info), items)) {
+    if (!readSoundItems(vtl::widePath(info), items)) {
         std::fprintf(stderr, "mahjong_soundgen: cannot read %s\n", info.c_str());
         return 1;
     }

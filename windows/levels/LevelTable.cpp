@@ -49,9 +49,9 @@ LevelTable& LevelTable::instance() {
 void LevelTable::load() {
     SafePtr<vtl::ModuleResource> module = requireMahjongResource();
     if (!module) return;
-    const std::string path = module->getFilePathA(vtl::toAnsi(levelFileName()));
+    const std::string path = module->getFilePathA(vtl::bytePath(levelFileName()));
     if (path.empty()) return;
-    loadFile(vtl::toUnicode(path));
+    loadFile(vtl::widePath(path));
 }
 
 bool LevelTable::loadFile(const std::wstring& path) {

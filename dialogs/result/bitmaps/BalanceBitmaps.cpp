@@ -42,7 +42,7 @@ wxBitmap loadBmp(vtl::ModuleResource& resources, const wchar_t* file) {
     if (path.empty()) return wxBitmap();
     wxLogNull quiet;  // a broken file only leaves its slot empty
     wxImage image;
-    if (!vtl::loadImageFile(vtl::toAnsi(path), image, wxBITMAP_TYPE_BMP)) return wxBitmap();
+    if (!vtl::loadImageFile(vtl::bytePath(path), image, wxBITMAP_TYPE_BMP)) return wxBitmap();
     return wxBitmap(image);
 }
 

@@ -68,7 +68,7 @@ bool FanNameTable::load(const std::wstring& path) {
     const wxXmlNode* root = document.GetRoot();
     if (root->GetName() != "FanName") {
         VTL_LOG(vtl::kLogError) << "The faninfo file of mahjong has no FanName root: "
-                                << vtl::escapeForLog(vtl::toAnsi(path));
+                                << vtl::escapeForLog(vtl::bytePath(path));
         return false;
     }
     for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
