@@ -15,6 +15,7 @@
 #include "vtl/NewFile.h"
 #include "vtl/SafeFileName.h"
 #include "vtl/Text.h"
+#include "vtl/ToolkitPath.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ bool findDesktopFolder(std::string& folder) {
     if (!isDesktopPath(desktop.utf8_string())) return false;
     if (!wxFileName::DirExists(desktop) && !wxFileName::Mkdir(desktop, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
-    folder = desktop.utf8_string();
+    folder = vtl::pathFromToolkit(desktop);
     return true;
 }
 

@@ -14,7 +14,7 @@
 #include "layouts/ToolkitMinimum.h"
 #include "layouts/Walk.h"
 #include "vtl/Log.h"
-#include "vtl/Text.h"
+#include "vtl/ToolkitPath.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ bool loadLayoutFrame(wxFrame& frame, wxWindow* parent, const wxString& name) {
     if (unfit.empty()) return true;
     const wxString file = LayoutLocation::fileOf(name);
     const wxString path = wxFileSystem::URLToFileName(file).GetFullPath();
-    VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path.ToStdWstring()))
+    VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::pathFromToolkit(path))
                             << ": " << unfit;
     // Nothing of it has been shown yet, so GTK has laid none of it out.
     frame.DestroyChildren();

@@ -17,6 +17,7 @@
 #include "layouts/Walk.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
+#include "vtl/ToolkitPath.h"
 #include "vtl/XmlFile.h"
 
 namespace {
@@ -55,18 +56,27 @@ std::string refusalOf(const wxXmlNode& root) {
 bool loadLayoutFile(const std::wstring& path) {
     auto document = std::make_unique<wxXmlDocument>();
     if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
+    const std::string shownPath = vtl::escapeForLog(vtl::bytePath(path));
+    // The toolkit finds the layout's pictures from its file's name, in the
+    // charset it takes file names in.
+    wxString file;
+    if (!vtl::toolkitPath(path, file)) {
+        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath
+                                << ": the toolkit cannot name its file in the charset it takes file names in";
+        return false;
+    }
     dropOtherPlatforms(*document->GetRoot());
     const std::string refusal = refusalOf(*document->GetRoot());
     if (!refusal.empty()) {
-        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::toAnsi(path)) << ": " << refusal;
+        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath << ": " << refusal;
         return false;
     }
     // The layout resource owns the document from here on, under the name the
     // toolkit gives a file it loads itself (its Unload finds it by the path);
     // its pictures are found from there.
-    const wxString name = wxFileSystem::FileNameToURL(wxFileName(wxString(path)));
+    const wxString name = wxFileSystem::FileNameToURL(wxFileName(file));
     dropUnsoundPictures(*document->GetRoot(), name);
     if (wxXmlResource::Get()->LoadDocument(document.release(), name)) return true;
-    VTL_LOG(vtl::kLogError) << "The layout " << vtl::escapeForLog(vtl::toAnsi(path)) << " was not taken";
+    VTL_LOG(vtl::kLogError) << "The layout " << shownPath << " was not taken";
     return false;
 }

@@ -12,6 +12,7 @@
 #include "vtl/ImageFile.h"
 #include "vtl/ImageHeader.h"
 #include "vtl/Log.h"
+#include "vtl/ToolkitPath.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ wxString fileOpened(wxFileSystem& files, const wxString& path) {
 
 bool isFileSound(wxFileSystem& files, const wxString& path) {
     const wxString opened = fileOpened(files, path);
-    return opened.empty() || vtl::isImageFileSound(opened.utf8_string());
+    return opened.empty() || vtl::isImageFileSound(vtl::pathFromToolkit(opened));
 }
 
 // An SVG picture is drawn at the size its element gives, in pixels or

@@ -12,11 +12,13 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "FileNameConversions.h"
 #include "LayoutTexts.h"
 #include "TestFiles.h"
 #include "layouts/Loader.h"
 #include "vtl/Log.h"
 #include "vtl/Text.h"
+#include "vtl/ToolkitPath.h"
 
 namespace {
 
@@ -145,6 +147,44 @@ TEST(LayoutFile, APictureItLoadsThatCannotBeIsLeftOut) {
         wxXmlResource::Get()->SetFlags(flags);
     }
     wxUnsetEnv("LAYOUT_PICTURES");
+}
+
+// The pictures of a layout are found where the layout was, whatever the
+// bytes of its folder's name and whatever charset the toolkit takes file
+// names in; a layout whose name that charset cannot hold is refused.
+TEST(LayoutFile, APicturesFolderIsTheLayoutsWhateverItsName) {
+    TempFolder dir("layout-folder");
+    const std::string lie = readFile(MAHJONG_SOURCE_DIR "/tests/fixtures/lying_header.bmp");
+    const struct {
+        const char* name;
+        bool utf8;
+    } folders[] = {{"plain", true}, {"j\xc3\xbcrgen \xc4\x9f", true}, {"lat\xfc" "n", false}, {"\xc3\xbc\xfc\xff", false}};
+    for (const FileNameConversion& c : fileNameConversions()) {
+        const UseFileNameConversion use(c);
+        for (const auto& folder : folders) {
+            SCOPED_TRACE(std::string(c.what) + ", folder " + folder.name);
+            const std::string picture = dir.write(std::string(folder.name) + "/lie.bmp", lie);
+            const std::string path = dir.write(
+                std::string(folder.name) + "/frame.xrc",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\"><object class=\"wxFrame\" "
+                "name=\"F\"><object class=\"wxBitmapButton\" name=\"ID_LIE\"><bitmap>lie.bmp</bitmap></object>"
+                "</object></resource>\n");
+            vtl::LogCapture log;
+            const bool carried = c.anyBytes || folder.utf8;
+            EXPECT_EQ(loadLayoutFile(vtl::widePath(path)), carried);
+            ASSERT_EQ(1u, log.records().size()) << log.text();
+            if (carried) {
+                EXPECT_TRUE(log.contains("Picture " + picture + " refused: it claims 30000 x -30000 pixels")) << log.text();
+                wxString name;
+                ASSERT_TRUE(vtl::toolkitPath(path, name));
+                EXPECT_TRUE(wxXmlResource::Get()->Unload(name));
+            } else {
+                EXPECT_TRUE(log.contains("Cannot take the layout " + path +
+                                         ": the toolkit cannot name its file in the charset it takes file names in"))
+                    << log.text();
+            }
+        }
+    }
 }
 
 }  // namespace
