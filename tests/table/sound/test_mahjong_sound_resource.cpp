@@ -52,6 +52,9 @@ TEST_F(MahjongSoundResourceTest, ReadsAtLoadResolvesOnItsThreadThenTellsTheGuiTh
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);  // the loader's lines too
     MahjongSoundResource sounds;
     EXPECT_EQ(sounds.getItems().size(), 4u) << "the description is read at construction";
+    EXPECT_EQ(sounds.notifier(), nullptr) << "no loader runs until it is started";
+    EXPECT_FALSE(log.contains("Begin to prepare reading mahjong sound resource..."));
+    sounds.start();
     SafePtr<SRLoaderThread> thread = finishLoading(sounds);
     ASSERT_TRUE(thread);
     EXPECT_EQ(thread->name(), "SRLoaderThread");
@@ -153,6 +156,7 @@ TEST_F(MahjongSoundResourceTest, NothingIsReadWhileTheLoaderFillsTheTables) {
     });
     vtl::LogCapture log;
     MahjongSoundResource sounds;
+    sounds.start();
     gate.waitForArrival();
 
     EXPECT_FALSE(sounds.isLoaded());
@@ -179,6 +183,7 @@ TEST_F(MahjongSoundResourceTest, WithoutTheModulesResourcesNoLoaderStarts) {
     ScopedResourceManager host;  // no resources for the module
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongSoundResource sounds;
+    sounds.start();
     EXPECT_EQ(sounds.notifier(), nullptr) << "no thread";
     EXPECT_FALSE(sounds.isLoaded());
     EXPECT_TRUE(sounds.getItems().empty());
@@ -220,6 +225,7 @@ TEST_F(MahjongSoundResourceTest, UnloadWhileTheLoaderRunsWaitsForIt) {
     soundtest::LogTrigger trigger("Force kill of resource loader ", [&gate] { gate.open(); });
     {
         MahjongSoundResource sounds;
+        sounds.start();
         gate.waitForArrival();
     }
     EXPECT_TRUE(trigger.fired());
