@@ -66,16 +66,21 @@ TEST_F(MahjongSoundResourceTest, ReadsAtLoadResolvesOnItsThreadThenTellsTheGuiTh
     EXPECT_EQ(picks(sounds, 1, 4, 2), std::set<std::wstring>{path("sound/hu_f.wav")});
     EXPECT_EQ(sounds.lookup(1, 4, 0), L"") << "no common voice";
 
-    const std::vector<std::string> lines = {
-        "Begin to prepare reading mahjong sound resource...", "End of prepare reading mahjong sound resource...",
-        "Begin to read mahjong soundresource in thread...", "End of read mahjong soundresource in thread..."};
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const std::string text = log.text();
-        const size_t found = text.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << "\n" << text;
-        EXPECT_EQ(text.substr(text.rfind('\n', found) + 1, 2), "6 ") << line;
-        at = found;
+    // Each thread's lines in order, the loader's once the preparing has
+    // begun; how the two threads' lines interleave is the system's doing.
+    const std::string begin = "Begin to prepare reading mahjong sound resource...";
+    const std::vector<std::vector<std::string>> sequences = {
+        {begin, "End of prepare reading mahjong sound resource..."},
+        {begin, "Begin to read mahjong soundresource in thread...", "End of read mahjong soundresource in thread..."}};
+    const std::string text = log.text();
+    for (const std::vector<std::string>& lines : sequences) {
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            const size_t found = text.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+            EXPECT_EQ(text.substr(text.rfind('\n', found) + 1, 2), "6 ") << line;
+            at = found;
+        }
     }
 
     EXPECT_NE(sounds.notifier(), nullptr) << "until the done event is handled";
