@@ -100,6 +100,7 @@ TableBench::TableBench() : files_(BENCH_ART_DIR), round_(MidGameRound::make()) {
     // The table's art from the built resources, its sheets in the render
     // system's caches before the first frame.
     art_ = std::make_unique<MahjongResource>();
+    art_->start();
     if (TRLoaderNotifier* notifier = art_->notifier())
         if (SafePtr<TRLoaderThread> thread = notifier->thread()) thread->join();
     useArt_ = std::make_unique<ScopedWidgetArt>(art_.get());

@@ -5,13 +5,6 @@
 # when there is none. Extra arguments go to cmake.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${ASAN_BUILD_DIR:-$root/build-asan}"
-bash "$root/scripts/install-deps.sh"
-# Line tables are all a sanitizer's stack trace needs; full debug information
-# would triple the tree's size on disk.
-BUILD_DIR="$build" bash "$root/scripts/build.sh" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
-
 # GTK's accessibility bridge keeps its D-Bus connection buffers until the
 # process ends; it has nothing to do under Xvfb, so it stays off.
 export NO_AT_BRIDGE=1
@@ -20,10 +13,7 @@ export NO_AT_BRIDGE=1
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-
-cd "$build"
-run=()
-# -noreset: an X server resets when its last client leaves and refuses the
-# clients that connect meanwhile; parallel tests come and go all the time.
-[ -n "${DISPLAY:-}" ] || run=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
-"${run[@]}" ctest -j"$(nproc)" --output-on-failure
+# Line tables are all a sanitizer's stack trace needs; full debug information
+# would triple the tree's size on disk.
+bash "$root/scripts/suite.sh" "${ASAN_BUILD_DIR:-$root/build-asan}" -DMAHJONG_SANITIZE=ON -DMAHJONG_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"

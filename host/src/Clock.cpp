@@ -1,5 +1,6 @@
 #include "vtl/Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -22,15 +23,19 @@ public:
 };
 
 SystemClock g_systemClock;
-Clock* g_clock = nullptr;
+// Installed on the GUI thread, read by every thread that logs.
+std::atomic<Clock*> g_clock{nullptr};
 
 std::mutex g_loopMutex;
 std::deque<std::function<void()>> g_pending;
 std::function<void()> g_wakeup;
 }  // namespace
 
-void setClock(Clock* c) { g_clock = c; }
-Clock& clock() { return g_clock ? *g_clock : g_systemClock; }
+void setClock(Clock* c) { g_clock.store(c); }
+Clock& clock() {
+    Clock* installed = g_clock.load();
+    return installed ? *installed : g_systemClock;
+}
 
 ManualClock::ManualClock(int64_t wallStartMs) : previous_(g_clock), wallStart_(wallStartMs) {
     setClock(this);
@@ -39,17 +44,19 @@ ManualClock::ManualClock(int64_t wallStartMs) : previous_(g_clock), wallStart_(w
 ManualClock::~ManualClock() { setClock(previous_); }
 
 void ManualClock::advance(int64_t ms) {
-    const int64_t room = kEndOfTime - ticks_;
-    const int64_t target = ticks_ + (ms <= 0 ? 0 : ms < room ? ms : room);
+    // Only this thread writes the ticks: reading them back needs no care.
+    const int64_t now = ticks_.load();
+    const int64_t room = kEndOfTime - now;
+    const int64_t target = now + (ms <= 0 ? 0 : ms < room ? ms : room);
     runPending();
     for (;;) {
         int64_t wait = msUntilNextTimer();
-        if (wait < 0 || wait > target - ticks_) break;
-        ticks_ += wait;
+        if (wait < 0 || wait > target - ticks_.load()) break;
+        ticks_.fetch_add(wait);
         fireDueTimers();
         runPending();
     }
-    ticks_ = target;
+    ticks_.store(target);
 }
 
 void postToLoop(std::function<void()> call) {

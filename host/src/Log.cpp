@@ -11,7 +11,7 @@
 
 namespace vtl {
 
-int g_level = kLogInfo;
+std::atomic<int> g_level{kLogInfo};
 
 namespace {
 

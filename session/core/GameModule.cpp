@@ -1,16 +1,40 @@
 #include "session/core/GameModule.h"
 
+#include <vector>
+
 #include "session/core/GameManager.h"
 #include "session/core/HostServices.h"
 #include "vtl/Log.h"
 #include "vtl/ToolkitAsserts.h"
+
+namespace {
+
+// Filled at load, run on the GUI thread: no lock.
+std::vector<ModuleEntryWork>& entryWork() {
+    static std::vector<ModuleEntryWork> work;
+    return work;
+}
+
+void enterModuleOnce() {
+    static bool entered = false;
+    if (entered) return;
+    entered = true;
+    for (ModuleEntryWork work : entryWork()) work();
+}
+
+}  // namespace
+
+void addModuleEntryWork(ModuleEntryWork work) { entryWork().push_back(work); }
 
 GameModuleFactory::GameModuleFactory(std::string name, int32_t flag, std::string description)
     : name_(std::move(name)), description_(std::move(description)), flag_(flag) {}
 
 GameModuleFactory::~GameModuleFactory() = default;
 
-SafePtr<vtl::Module> GameModuleFactory::createModule() { return SafePtr<vtl::Module>(new GameModule); }
+SafePtr<vtl::Module> GameModuleFactory::createModule() {
+    enterModuleOnce();
+    return SafePtr<vtl::Module>(new GameModule);
+}
 
 GameModule::~GameModule() { GameManager::destroy(); }
 

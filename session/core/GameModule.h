@@ -10,6 +10,7 @@ public:
     GameModuleFactory(std::string name, int32_t flag, std::string description = "");
     ~GameModuleFactory() override;
 
+    // The module's entry: the first call runs the entry work.
     SafePtr<vtl::Module> createModule() override;
     std::string getName() const override { return name_; }
     int getFlag() const override { return flag_; }
@@ -27,6 +28,13 @@ public:
     ~GameModule() override;  // ends the game manager
     int handleEvent(vtl::Event* event) override;
 };
+
+// What the module starts when the host first has its factory make an
+// instance: its threads (the table's resource loaders), which must not run
+// before the host's toolkit is up, as it is by then; never at library load.
+// The subsystems above the session add theirs at load; each runs once.
+using ModuleEntryWork = void (*)();
+void addModuleEntryWork(ModuleEntryWork work);
 
 // Makes the factory into the holder and registers it under the key; the
 // holder stays empty when the host has no module registry.

@@ -41,8 +41,9 @@ constexpr TableFont kTableFonts[] = {
 MahjongResource::MahjongResource() : ResourceLoader("MahjongResource not initialized!") {
     readDescriptions();
     initRenderSystem();
-    startLoader("TRLoaderThread", vtl::kLogInfo);
 }
+
+void MahjongResource::beginLoading() { startLoader("TRLoaderThread", vtl::kLogInfo); }
 
 MahjongResource::~MahjongResource() { stopLoader(); }
 

@@ -8,10 +8,11 @@
 
 // The table art: the description of every picture in the two image sheets,
 // read at library load, and the loader that fills the render system's
-// caches from the sheets on a thread of its own ("TRLoaderThread").
+// caches from the sheets on a thread of its own ("TRLoaderThread"), once
+// started.
 class MahjongResource : public ResourceLoader {
 public:
-    // Reads the description, sets up the render system and starts the loader.
+    // Reads the description and sets up the render system.
     MahjongResource();
     ~MahjongResource() override;
 
@@ -45,11 +46,13 @@ public:
 
 private:
     void readDescriptions();
+    void beginLoading() override;
 
     ResourceDescriptions descriptions_;  // written only while constructing
 };
 
-// The process's art resources, made at library load.
+// The process's art resources, made at library load; their loader starts at
+// the module's entry.
 MahjongResource* getMahjongResource();
 // Called by the graphical view's constructor before it builds its table.
 bool waitMahjongResource();

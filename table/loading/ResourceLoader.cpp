@@ -9,6 +9,12 @@ ResourceLoader::ResourceLoader(const char* whatIsMissing) : waiter_(whatIsMissin
 
 ResourceLoader::~ResourceLoader() { stopLoader(); }
 
+void ResourceLoader::start() {
+    if (started_) return;
+    started_ = true;
+    beginLoading();
+}
+
 bool ResourceLoader::waitUntilLoaded() {
     return waiter_.wait([this] { return isLoaded(); });
 }

@@ -9,14 +9,20 @@
 class LoaderNotifier;
 
 // What the art and the sound resources share: each reads its description
-// from the module's resource folder at library load and fills its tables on
-// a loader thread of its own, whose notifier it owns until the done event
-// has come; the first graphical view waits for it.
+// from the module's resource folder when it is made (the module's own at
+// library load) and, once started, fills its tables on a loader thread of
+// its own, whose notifier it owns until the done event has come; the first
+// graphical view waits for it.
 class ResourceLoader {
 public:
     virtual ~ResourceLoader();
     ResourceLoader(const ResourceLoader&) = delete;
     ResourceLoader& operator=(const ResourceLoader&) = delete;
+
+    // Starts the loader, once (GUI thread); later calls do nothing. The
+    // module's own resources are started at the module's entry, when the
+    // host's toolkit is up: never while the library loads.
+    void start();
 
     // On the loader thread: fills the tables, then markLoaded(), last.
     virtual void loadAll() = 0;
@@ -37,6 +43,9 @@ protected:
     // whenMissing, a file that `read` refuses logs its path. False then.
     static bool readDescriptionFile(const std::wstring& file, const char* whenMissing,
                                     const std::function<bool(const std::wstring& path)>& read);
+    // What start() does, once: startLoader() when the resource has
+    // something to load.
+    virtual void beginLoading() = 0;
     // Makes the notifier, which starts the loader thread under its name.
     void startLoader(const std::string& threadName, int forceKillLevel);
     // Joins the loader thread when it still runs. Derived destructors call
@@ -50,6 +59,7 @@ private:
     void notifierDone(LoaderNotifier* notifier);
 
     std::unique_ptr<LoaderNotifier> notifier_;
+    bool started_ = false;
     std::atomic<bool> loaded_{false};
     ResourceWaiter waiter_;
 };

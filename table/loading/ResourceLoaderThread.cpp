@@ -12,7 +12,11 @@ constexpr int kLoaderWaitMs = 250;
 
 ResourceLoaderThread::ResourceLoaderThread(std::string name, std::function<void()> work,
                                            LoaderNotifier* notifier, int forceKillLevel)
-    : name_(std::move(name)), work_(std::move(work)), notifier_(notifier), forceKillLevel_(forceKillLevel) {
+    : name_(std::move(name)),
+      work_(std::move(work)),
+      notifier_(notifier),
+      forceKillLevel_(forceKillLevel),
+      toolkitHandlesEvents_(wxAppConsole::GetInstance() != nullptr) {
     setWait(kLoaderWaitMs);
     if (Create() != 0) VTL_LOG(vtl::kLogError) << "Failed to run thread for resource loader! ";
 }
@@ -29,8 +33,7 @@ void ResourceLoaderThread::run() {
     // Handled on the GUI thread, through the toolkit's pending events.
     // Without an application nothing would handle it; the resource then
     // deletes the notifier at unload.
-    if (wxAppConsole::GetInstance())
-        wxQueueEvent(notifier_, new wxCommandEvent(loaderDoneEventType(), -1));
+    if (toolkitHandlesEvents_) wxQueueEvent(notifier_, new wxCommandEvent(loaderDoneEventType(), -1));
 }
 
 void ResourceLoaderThread::onForceKill() { VTL_LOG(forceKillLevel_) << "Force kill of resource loader "; }

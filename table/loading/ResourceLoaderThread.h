@@ -35,6 +35,9 @@ private:
     std::function<void()> work_;
     LoaderNotifier* notifier_;  // not owned; it owns this thread
     int forceKillLevel_;
+    // Asked on the GUI thread before the thread starts: the loader thread
+    // reads nothing of the toolkit's, it only queues its event.
+    bool toolkitHandlesEvents_;
 };
 
 // The loaders' done event (a command event, id -1).

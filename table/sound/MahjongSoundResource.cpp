@@ -36,7 +36,6 @@ void seedOnce() {
 MahjongSoundResource::MahjongSoundResource()
     : ResourceLoader("MahjongSoundResource not initialized!"), paths_(kBucketHint), counts_(kBucketHint) {
     readDescription();
-    prepareLoader();
 }
 
 MahjongSoundResource::~MahjongSoundResource() { stopLoader(); }
@@ -46,7 +45,7 @@ void MahjongSoundResource::readDescription() {
                         [this](const std::wstring& path) { return readSoundItems(path, items_); });
 }
 
-void MahjongSoundResource::prepareLoader() {
+void MahjongSoundResource::beginLoading() {
     VTL_LOG(vtl::kLogError) << "Begin to prepare reading mahjong sound resource...";
     if (!requireMahjongResource()) return;
     startLoader("SRLoaderThread", vtl::kLogError);

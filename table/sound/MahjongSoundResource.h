@@ -9,12 +9,12 @@
 
 // The table's voices and effects: the sound description, read at library
 // load, and the paths of its files, which a loader thread of its own
-// ("SRLoaderThread") resolves. Afterwards a sound is asked for by (Type,
-// SubType, Gender) and one of its variants is picked at random.
+// ("SRLoaderThread") resolves once started. Afterwards a sound is asked for
+// by (Type, SubType, Gender) and one of its variants is picked at random.
 class MahjongSoundResource : public ResourceLoader {
 public:
-    // Reads the description and starts the loader (when the host has the
-    // module's resources).
+    // Reads the description. Started, it starts its loader when the host has
+    // the module's resources.
     MahjongSoundResource();
     ~MahjongSoundResource() override;
 
@@ -37,7 +37,7 @@ public:
 
 private:
     void readDescription();
-    void prepareLoader();
+    void beginLoading() override;
     void addVariant(const SoundItem& item, const std::wstring& path);
 
     std::unordered_map<int32_t, std::wstring> paths_;
@@ -46,7 +46,8 @@ private:
     std::vector<SoundItem> items_;  // written only while constructing
 };
 
-// The process's sound resources, made at library load.
+// The process's sound resources, made at library load; their loader starts
+// at the module's entry.
 MahjongSoundResource* getMahjongSoundResource();
 // Called by the graphical view's constructor, after the art's wait.
 void waitMahjongSoundResource();

@@ -1,11 +1,14 @@
 # Runs mahjong-host and checks how it ended:
-#   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code> [-DEXPECT=<regex>] [-DFORBID=<regex>]
+#   cmake -DHOST=... -DARGS="a|b" -DEXIT=<code>|ANY [-DEXPECT=<regex>] [-DFORBID=<regex>]
 #         [-DLOGDIR=<dir>] [-DRUNS=<n>] [-DGAMELOGS="file=expected|..."] [-DMARK=<file>]
 #         [-DMODEL_EXPECTED=<file>] [-DGAMELOG_EXPECT=<regex>] [-DGAMELOG_FORBID=<regex>]
 #         [-DWORKDIR=<dir>] [-DPNGS="file=WxH|..."] [-DHOSTLOG_EXPECT=<regex>]
 #         [-DHOSTLOG_FORBID=<regex>] [-DDESKTOP=<dir>] [-DDESKTOP_FILES="file=regex|..."]
 #         [-DNO_DISPLAY=ON] [-DFILE_SIZE_LIMIT=<bytes>] [-DSTDOUT=<file>]
 #         [-DLOCALE=<name> -DLOCALE_DIR=<dir>] -P RunHost.cmake
+# EXIT: the exit code the run must end with; ANY: one of the host's own (0
+# to 3), for a run judged by a sanitizer alone. A ThreadSanitizer report
+# fails every run, whatever its exit code.
 # EXPECT must match and FORBID must not match the combined stdout and stderr
 # of every run, without the sound service's lines on a window's activation. The host runs with TZ=UTC, so that every time in its logs is
 # the same from one run to the next.
@@ -145,7 +148,12 @@ foreach(run RANGE 1 ${RUNS})
   # doing, not the scenario's: those lines may fall between any two steps, so
   # EXPECT and FORBID see the output without them.
   string(REGEX REPLACE "[^\n]*sound owner (activated|deactivated)[^\n]*\n" "" all "${all}")
-  if(NOT code STREQUAL EXIT)
+  if(all MATCHES "WARNING: ThreadSanitizer:")
+    fail("run ${run}: a ThreadSanitizer report (exit code ${code})\n${all}")
+  endif()
+  if(EXIT STREQUAL "ANY" AND NOT code MATCHES "^[0-3]$")
+    fail("run ${run}: exit code ${code}, expected one of the host's own (0 to 3)\n${all}")
+  elseif(NOT EXIT STREQUAL "ANY" AND NOT code STREQUAL EXIT)
     fail("run ${run}: exit code ${code}, expected ${EXIT}\n${all}")
   endif()
   if(DEFINED EXPECT AND NOT all MATCHES "${EXPECT}")

@@ -23,6 +23,7 @@ void drawItem(wxDC& dc, const ImageItem& item) {
 TEST(ArtDrawing, FacesCoverTheirPlaceAndBodiesBlendOverTheTable) {
     tabletest::ScopedResourceManager host(tabletest::builtResources());
     MahjongResource art;
+    art.start();
     art.notifier()->thread()->join();
     ASSERT_TRUE(art.isLoaded());
 

@@ -43,6 +43,8 @@ TEST_F(MahjongResourceTest, LoadsTheSheetsAndFontsThenTellsTheGuiThread) {
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
     ASSERT_NE(art.find(0, 4), nullptr) << "the description is read at construction";
+    EXPECT_EQ(art.notifier(), nullptr) << "no loader runs until it is started";
+    art.start();
     SafePtr<TRLoaderThread> thread = finishLoading(art);
     ASSERT_TRUE(thread);
     EXPECT_EQ(thread->name(), "TRLoaderThread");
@@ -91,6 +93,7 @@ TEST_F(MahjongResourceTest, FlagIsSetLastAndAViewThatGivesUpRunsWithoutTheArt) {
     });
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
+    art.start();
     gate.waitForArrival();
 
     EXPECT_FALSE(art.isLoaded());
@@ -118,6 +121,7 @@ TEST_F(MahjongResourceTest, WithoutResourcesTheModuleRunsWithoutArt) {
     ScopedResourceManager host;  // no resources for the module
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
+    art.start();
     SafePtr<TRLoaderThread> thread = finishLoading(art);
     EXPECT_FALSE(art.isLoaded());
     EXPECT_TRUE(art.descriptions().list().empty());
@@ -153,6 +157,7 @@ TEST_F(MahjongResourceTest, MissingOrBrokenDescriptionLeavesTheListEmpty) {
         ScopedResourceManager host(c.dir);
         vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
         MahjongResource art;
+        art.start();
         finishLoading(art);
         EXPECT_TRUE(art.descriptions().list().empty());
         EXPECT_TRUE(log.contains(c.line)) << log.text();
@@ -170,6 +175,7 @@ TEST_F(MahjongResourceTest, UndecodableSheetsAreCachedEmpty) {
     ScopedResourceManager host(dir.path());
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongResource art;
+    art.start();
     finishLoading(art);
     EXPECT_TRUE(log.contains("Cannot load image file " + dir.path() + "/3D_01.tif")) << log.text();
     ASSERT_NE(image("3D_02T"), nullptr);
@@ -223,6 +229,7 @@ TEST_F(MahjongResourceTest, UnloadWhileTheLoaderRunsWaitsForIt) {
     vtl::setLogSink(sink);
     {
         MahjongResource art;
+        art.start();
         gate.waitForArrival();
     }
     vtl::setLogSink(previous);

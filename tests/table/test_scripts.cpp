@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/event.h>
 
 #include "testbed/round_messages.h"
@@ -188,8 +189,10 @@ protected:
         view.target = &target;
         target.Bind(EVT_SCRIPT_FINISHED, [this](wxCommandEvent& event) { finished.push_back(scriptOf(event)); });
     }
-    // Runs what the scripts posted, as the event loop would.
-    void deliverPosted() { target.ProcessPendingEvents(); }
+    // Runs what the scripts posted, as the event loop would: through the
+    // application, which asks only handlers that have events (one asked
+    // with none returns with its lock still held).
+    void deliverPosted() { wxAppConsole::GetInstance()->ProcessPendingEvents(); }
     int32_t currentType(const Script& script) const {
         return script.getCurrentStep() ? script.getCurrentStep()->getType() : -1;
     }

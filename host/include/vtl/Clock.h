@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@ namespace vtl {
 
 // Where time comes from. The host runs on the system clock and drives due
 // timers from its event loop; tests install a ManualClock and advance it.
+// Any thread may read the time (the loader threads stamp their log lines).
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -27,17 +29,18 @@ public:
     // Installs itself for its lifetime; wall time starts at `wallStartMs`.
     explicit ManualClock(int64_t wallStartMs = 1767225600000LL /* 2026-01-01 UTC */);
     ~ManualClock() override;
-    int64_t ticks() const override { return ticks_; }
-    int64_t wallMilliseconds() const override { return wallStart_ + ticks_; }
+    int64_t ticks() const override { return ticks_.load(); }
+    int64_t wallMilliseconds() const override { return wallStart_ + ticks_.load(); }
     // Moves time forward, firing due timers in order of due time (then of
     // start) and running posted calls after each, as the event loop would.
+    // On the GUI thread only; other threads may read the time meanwhile.
     // A negative step moves nothing; a step past the end stops at the end.
     void advance(int64_t ms);
 
 private:
     Clock* previous_;
-    int64_t ticks_ = 0;
-    int64_t wallStart_;
+    std::atomic<int64_t> ticks_{0};
+    const int64_t wallStart_;
 };
 
 // Calls posted to the GUI thread's event loop. Thread-safe.

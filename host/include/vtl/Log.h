@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -13,8 +14,9 @@ constexpr int kLogNotice = 5;    // the tracking channel, and a load-time guard 
 constexpr int kLogError = 6;     // a missing resource, a thread that would not start, a refused call
 constexpr int kLogInfo = 7;      // ordinary lines, and warnings ("Warning!!!")
 
-// Records are written only when their level is at or below g_level.
-extern int g_level;
+// Records are written only when their level is at or below g_level. Read by
+// every thread that logs, while a test may change it.
+extern std::atomic<int> g_level;
 
 // Where finished records go. The host picks one (file, stderr); tests capture.
 class LogSink {

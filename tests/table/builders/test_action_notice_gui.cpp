@@ -64,6 +64,7 @@ public:
         // read while the built resources are the host's.
         tabletest::ScopedResourceManager files(tabletest::builtResources());
         sheets_ = std::make_unique<MahjongResource>();
+        sheets_->start();
         if (TRLoaderNotifier* notifier = sheets_->notifier())
             if (SafePtr<TRLoaderThread> thread = notifier->thread()) thread->join();
         EXPECT_TRUE(sheets_->isLoaded());

@@ -26,6 +26,7 @@ SafePtr<SRLoaderThread> finishLoading(MahjongSoundResource& sounds) {
 std::unique_ptr<MahjongSoundResource> loadSounds(const std::string& dir) {
     tabletest::ScopedResourceManager host(dir);
     std::unique_ptr<MahjongSoundResource> sounds(new MahjongSoundResource);
+    sounds->start();
     finishLoading(*sounds);
     wxAppConsole::GetInstance()->ProcessPendingEvents();  // the done event
     return sounds;

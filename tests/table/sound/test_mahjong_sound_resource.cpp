@@ -52,6 +52,9 @@ TEST_F(MahjongSoundResourceTest, ReadsAtLoadResolvesOnItsThreadThenTellsTheGuiTh
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);  // the loader's lines too
     MahjongSoundResource sounds;
     EXPECT_EQ(sounds.getItems().size(), 4u) << "the description is read at construction";
+    EXPECT_EQ(sounds.notifier(), nullptr) << "no loader runs until it is started";
+    EXPECT_FALSE(log.contains("Begin to prepare reading mahjong sound resource..."));
+    sounds.start();
     SafePtr<SRLoaderThread> thread = finishLoading(sounds);
     ASSERT_TRUE(thread);
     EXPECT_EQ(thread->name(), "SRLoaderThread");
@@ -63,16 +66,21 @@ TEST_F(MahjongSoundResourceTest, ReadsAtLoadResolvesOnItsThreadThenTellsTheGuiTh
     EXPECT_EQ(picks(sounds, 1, 4, 2), std::set<std::wstring>{path("sound/hu_f.wav")});
     EXPECT_EQ(sounds.lookup(1, 4, 0), L"") << "no common voice";
 
-    const std::vector<std::string> lines = {
-        "Begin to prepare reading mahjong sound resource...", "End of prepare reading mahjong sound resource...",
-        "Begin to read mahjong soundresource in thread...", "End of read mahjong soundresource in thread..."};
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const std::string text = log.text();
-        const size_t found = text.find(line, at);
-        ASSERT_NE(found, std::string::npos) << line << "\n" << text;
-        EXPECT_EQ(text.substr(text.rfind('\n', found) + 1, 2), "6 ") << line;
-        at = found;
+    // Each thread's lines in order, the loader's once the preparing has
+    // begun; how the two threads' lines interleave is the system's doing.
+    const std::string begin = "Begin to prepare reading mahjong sound resource...";
+    const std::vector<std::vector<std::string>> sequences = {
+        {begin, "End of prepare reading mahjong sound resource..."},
+        {begin, "Begin to read mahjong soundresource in thread...", "End of read mahjong soundresource in thread..."}};
+    const std::string text = log.text();
+    for (const std::vector<std::string>& lines : sequences) {
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            const size_t found = text.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << "\n" << text;
+            EXPECT_EQ(text.substr(text.rfind('\n', found) + 1, 2), "6 ") << line;
+            at = found;
+        }
     }
 
     EXPECT_NE(sounds.notifier(), nullptr) << "until the done event is handled";
@@ -153,6 +161,7 @@ TEST_F(MahjongSoundResourceTest, NothingIsReadWhileTheLoaderFillsTheTables) {
     });
     vtl::LogCapture log;
     MahjongSoundResource sounds;
+    sounds.start();
     gate.waitForArrival();
 
     EXPECT_FALSE(sounds.isLoaded());
@@ -179,6 +188,7 @@ TEST_F(MahjongSoundResourceTest, WithoutTheModulesResourcesNoLoaderStarts) {
     ScopedResourceManager host;  // no resources for the module
     vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
     MahjongSoundResource sounds;
+    sounds.start();
     EXPECT_EQ(sounds.notifier(), nullptr) << "no thread";
     EXPECT_FALSE(sounds.isLoaded());
     EXPECT_TRUE(sounds.getItems().empty());
@@ -220,6 +230,7 @@ TEST_F(MahjongSoundResourceTest, UnloadWhileTheLoaderRunsWaitsForIt) {
     soundtest::LogTrigger trigger("Force kill of resource loader ", [&gate] { gate.open(); });
     {
         MahjongSoundResource sounds;
+        sounds.start();
         gate.waitForArrival();
     }
     EXPECT_TRUE(trigger.fired());

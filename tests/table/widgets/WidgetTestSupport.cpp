@@ -1,6 +1,5 @@
 #include "WidgetTestSupport.h"
 
-#include "table/art/TRLoaderThread.h"
 #include "vtl/Host.h"
 #include "vtl/Text.h"
 
@@ -34,14 +33,11 @@ SafePtr<vtl::ModuleResource> ScopedTextResources::getModuleResource(const std::s
 std::wstring textOf(int32_t id) { return L"#" + std::to_wstring(id); }
 
 ScopedTableArt::ScopedTableArt() {
+    // The widgets need the description only: the loader is never started.
     {
         tabletest::ScopedResourceManager files(tabletest::builtResources());
         art_.reset(new MahjongResource);
     }
-    // The widgets need the description only; the loader is let finish first,
-    // so that it never meets the tests' host objects.
-    if (TRLoaderNotifier* notifier = art_->notifier())
-        if (SafePtr<TRLoaderThread> thread = notifier->thread()) thread->join();
     use_.reset(new ScopedWidgetArt(art_.get()));
     EXPECT_NE(art_->find(15, 36), nullptr) << "the widgets need the built art description";
 }

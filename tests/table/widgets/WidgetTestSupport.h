@@ -55,7 +55,7 @@ public:
 std::wstring textOf(int32_t id);
 
 // The art description of the built resources, the widgets' art while it
-// lives (its loader has finished before the constructor returns).
+// lives (its loader is never started: the widgets need no sheets).
 class ScopedTableArt {
 public:
     ScopedTableArt();

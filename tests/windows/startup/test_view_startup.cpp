@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/xrc/xmlres.h>
 
 #include "LayoutTexts.h"
 #include "TestFiles.h"
 #include "ViewFixture.h"
+#include "session/core/GameModule.h"
+#include "table/art/MahjongResource.h"
+#include "table/loading/ResourceLoaderThread.h"
 #include "table/loading/ResourceWait.h"
+#include "table/sound/MahjongSoundResource.h"
 #include "vtl/Host.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
@@ -79,6 +84,36 @@ TEST(ViewStartup, OnlyTheFirstViewLoadsTheLayoutsAndWaitsForTheLoaders) {
     EXPECT_TRUE(resources.asked.empty());
     EXPECT_EQ(0, sleeps);
     setResourceWaitSleeper(nullptr);
+}
+
+// No thread of the module runs before the host first makes an instance of
+// it, when the host's toolkit is up: the art and sound loaders start there,
+// once, and not when the library is loaded.
+TEST(ModuleEntry, TheLoadersStartWhenTheHostFirstMakesTheModule) {
+    ASSERT_EQ(getMahjongResource()->notifier(), nullptr) << "the art loader started before the module's entry";
+    ASSERT_EQ(getMahjongSoundResource()->notifier(), nullptr) << "the sound loader started before the module's entry";
+    windowstest::WindowsHost host;
+    RecordingResources resources;
+    GameModuleFactory factory("mahjong", 1);
+    SafePtr<vtl::Module> module = factory.createModule();
+    LoaderNotifier* art = getMahjongResource()->notifier();
+    LoaderNotifier* sounds = getMahjongSoundResource()->notifier();
+    ASSERT_NE(art, nullptr) << "the module's entry started no art loader";
+    ASSERT_NE(sounds, nullptr) << "the module's entry started no sound loader";
+    EXPECT_EQ(art->thread()->name(), "TRLoaderThread");
+    EXPECT_EQ(sounds->thread()->name(), "SRLoaderThread");
+
+    SafePtr<vtl::Module> second = factory.createModule();
+    EXPECT_EQ(getMahjongResource()->notifier(), art) << "a second instance started a second loader";
+    EXPECT_EQ(getMahjongSoundResource()->notifier(), sounds);
+
+    art->thread()->join();
+    sounds->thread()->join();
+    wxAppConsole::GetInstance()->ProcessPendingEvents();  // their done events
+    EXPECT_EQ(getMahjongResource()->notifier(), nullptr);
+    EXPECT_EQ(getMahjongSoundResource()->notifier(), nullptr);
+    EXPECT_TRUE(getMahjongResource()->isLoaded());
+    EXPECT_TRUE(getMahjongSoundResource()->isLoaded());
 }
 
 // The module's folder as a real folder on disk: every file asked for is

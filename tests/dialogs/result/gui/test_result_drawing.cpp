@@ -176,6 +176,7 @@ protected:
     FanWindowTest() {
         setResourceWaitSleeper([](int) {});
         sounds = std::make_unique<MahjongSoundResource>();
+        sounds->start();
         if (sounds->notifier()) sounds->notifier()->thread()->join();
         settle();
         frame = new wxFrame(nullptr, wxID_ANY, "fans", wxPoint(0, 0), wxSize(420, 120));
