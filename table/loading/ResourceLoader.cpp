@@ -4,6 +4,7 @@
 #include "table/loading/ResourceLoaderThread.h"
 #include "vtl/Log.h"
 #include "vtl/ResourceManager.h"
+#include "vtl/Text.h"
 
 ResourceLoader::ResourceLoader(const char* whatIsMissing) : waiter_(whatIsMissing) {}
 
@@ -34,7 +35,8 @@ bool ResourceLoader::readDescriptionFile(const std::wstring& file, const char* w
         return false;
     }
     if (read(path)) return true;
-    VTL_LOG(vtl::kLogError) << "Cannot open the resourceinfofile of mahjong, filename = " << path;
+    VTL_LOG(vtl::kLogError) << "Cannot open the resourceinfofile of mahjong, filename = "
+                            << vtl::escapeForLog(vtl::bytePath(path));
     return false;
 }
 

@@ -150,10 +150,14 @@ TEST_F(MahjongResourceTest, MissingOrBrokenDescriptionLeavesTheListEmpty) {
     TempFolder withoutFile;
     TempFolder broken;
     const std::string brokenPath = broken.write("resourceinfo.xml", "<Items><Item Image=");
+    // File names are bytes: the line names the file the loader opened.
+    const std::string latinPath = broken.write("lat\xFCn/resourceinfo.xml", "<Items><Item Image=");
     struct Case { std::string dir, line; };
     for (const Case& c : {Case{withoutFile.path(), "Cannot find the resourceinfofile of mahjong!"},
                           Case{broken.path(), "Cannot open the resourceinfofile of mahjong, filename = " +
-                                                  brokenPath}}) {
+                                                  brokenPath},
+                          Case{broken.file("lat\xFCn"), "Cannot open the resourceinfofile of mahjong, filename = " +
+                                                              vtl::escapeForLog(latinPath)}}) {
         ScopedResourceManager host(c.dir);
         vtl::LogCapture log(7, vtl::LogCapture::AllThreads);
         MahjongResource art;
