@@ -69,10 +69,11 @@ std::string trackFileStem(const std::string& userName) { return "track_" + vtl::
 bool findDesktopFolder(std::string& folder) {
     if (!homeNamesAFolder()) return false;
     const wxString desktop = wxStandardPaths::Get().GetUserDir(wxStandardPaths::Dir_Desktop);
-    if (!isDesktopPath(desktop.utf8_string())) return false;
+    const std::string path = vtl::pathFromToolkit(desktop);
+    if (!isDesktopPath(path)) return false;
     if (!wxFileName::DirExists(desktop) && !wxFileName::Mkdir(desktop, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
-    folder = vtl::pathFromToolkit(desktop);
+    folder = path;
     return true;
 }
 
