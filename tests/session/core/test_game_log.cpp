@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "FakeHost.h"
+#include "ScopedVariable.h"
 #include "TestClients.h"
 #include "TestFiles.h"
 #include "model/ChatAction.h"
@@ -28,22 +29,10 @@ namespace {
 // Sets the process's time zone for its lifetime.
 class TimeZone {
 public:
-    explicit TimeZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old, hadOne_ = true;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (hadOne_)
-            setenv("TZ", previous_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
+    explicit TimeZone(const char* zone) : zone_("TZ", zone, tzset) {}
 
 private:
-    std::string previous_;
-    bool hadOne_ = false;
+    ScopedVariable zone_;
 };
 
 void touch(const std::string& path) { std::ofstream(path) << "old"; }

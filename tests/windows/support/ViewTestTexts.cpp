@@ -1,8 +1,5 @@
 #include "ViewTestTexts.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "vtl/Host.h"
 
 namespace windowstest {
@@ -47,22 +44,6 @@ vtl::Info* InfoOverride::getInfo(const std::string& name, int flag) {
     auto it = overrides_.find(name);
     if (it != overrides_.end()) return it->second;
     return base_ ? base_->getInfo(name, flag) : nullptr;
-}
-
-FixedTimeZone::FixedTimeZone() {
-    const char* tz = std::getenv("TZ");
-    had_ = tz != nullptr;
-    if (tz) saved_ = tz;
-    setenv("TZ", "UTC-8", 1);
-    tzset();
-}
-
-FixedTimeZone::~FixedTimeZone() {
-    if (had_)
-        setenv("TZ", saved_.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 }  // namespace windowstest

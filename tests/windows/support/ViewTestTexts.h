@@ -3,11 +3,13 @@
 // and the composer use, with the placeholders kept, so that a test reads
 // which texts were put together; and the info manager without the network
 // information (or other infos), to see what depends on them.
+#include <ctime>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "ScopedVariable.h"
 #include "WindowsTestHost.h"
 #include "vtl/InfoManager.h"
 
@@ -44,13 +46,8 @@ private:
 
 // Local time is fixed at 8 hours east of UTC while this lives.
 class FixedTimeZone {
-public:
-    FixedTimeZone();
-    ~FixedTimeZone();
-
 private:
-    std::string saved_;
-    bool had_;
+    ScopedVariable zone_{"TZ", "UTC-8", tzset};
 };
 
 }  // namespace windowstest
