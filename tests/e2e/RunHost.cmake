@@ -51,17 +51,10 @@
 #   picture (in WORKDIR, unless the path is absolute) shows that part of the
 #   button strip at (X, Y) as the button's mask leaves it, checked by
 #   PART_CHECKER (the picture_part_check program).
-# In ARGS and LOGDIR "<0xHH>" stands for the byte HH: an argument or a path
-# that is not UTF-8, which CMake's own files (UTF-8 text) cannot hold.
-foreach(var ARGS LOGDIR)
-  string(REGEX MATCHALL "<0x[0-9A-Fa-f][0-9A-Fa-f]>" spelt "${${var}}")
-  foreach(byte IN LISTS spelt)
-    string(SUBSTRING "${byte}" 1 4 code)
-    math(EXPR code "${code}")
-    string(ASCII ${code} raw)
-    string(REPLACE "${byte}" "${raw}" ${var} "${${var}}")
-  endforeach()
-endforeach()
+# In ARGS and LOGDIR "<0xHH>" stands for the byte HH (SpeltBytes.cmake).
+include("${CMAKE_CURRENT_LIST_DIR}/SpeltBytes.cmake")
+spelt_bytes(ARGS)
+spelt_bytes(LOGDIR)
 string(REPLACE "|" ";" args "${ARGS}")
 if(NOT DEFINED RUNS)
   set(RUNS 1)

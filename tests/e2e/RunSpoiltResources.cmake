@@ -21,19 +21,14 @@
 #   first written) is <border>.
 # MINSIZE: in the copy's layout <file>, every sizer item with a border has
 #   the minimal size <w,h> as well.
-# NAMED: the copy is made at SPOILT/<name>, each "%XX" of the name written as
-#   the byte XX (a name that is not UTF-8, or not of the locale's charset).
+# NAMED: the copy is made at SPOILT/<name>, each "<0xHH>" of the name written
+#   as the byte HH (a name that is not UTF-8, or not of the locale's charset).
 # The host is given the copy (--resources).
 file(REMOVE_RECURSE "${SPOILT}")
 if(DEFINED NAMED)
-  set(name "${NAMED}")
-  while(name MATCHES "%([0-9A-F][0-9A-F])")
-    set(escape "${CMAKE_MATCH_1}")
-    math(EXPR code "0x${escape}")
-    string(ASCII ${code} byte)
-    string(REPLACE "%${escape}" "${byte}" name "${name}")
-  endwhile()
-  set(SPOILT "${SPOILT}/${name}")
+  include("${CMAKE_CURRENT_LIST_DIR}/SpeltBytes.cmake")
+  spelt_bytes(NAMED)
+  set(SPOILT "${SPOILT}/${NAMED}")
 endif()
 file(COPY "${RESOURCES}/" DESTINATION "${SPOILT}")
 if(DEFINED PICTURES)
