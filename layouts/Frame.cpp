@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include <wx/bmpbuttn.h>
 #include <wx/control.h>
 #include <wx/display.h>
 #include <wx/filesys.h>
@@ -33,8 +34,14 @@ bool exceeds(const wxSize& need, const wxSize& room) { return need.x > room.x ||
 
 std::string pixels(const wxSize& size) { return std::to_string(size.x) + " x " + std::to_string(size.y); }
 
+std::string pixels(const wxRect& rect) {
+    return "(" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ") " + pixels(rect.GetSize());
+}
+
+std::string named(const wxWindow& window) { return layoutTextShown(window.GetName().utf8_string()); }
+
 std::string beyondScreen(const wxWindow& window, const wxSize& need, const wxSize& screen) {
-    return "the sizer of the window " + layoutTextShown(window.GetName().utf8_string()) + " needs " + pixels(need) +
+    return "the sizer of the window " + named(window) + " needs " + pixels(need) +
            " pixels for its items, more than a screen holds: " + pixels(screen);
 }
 
@@ -49,30 +56,72 @@ void raiseLeast(wxWindow& window, const wxSize& need) {
     if (least != window.GetMinSize()) window.SetMinSize(least);
 }
 
-// A control the layout places itself, at a size GTK draws it in: where the
-// size is less than the theme asks, the theme's padding goes first (the
-// module's own small buttons keep their size so), and where the content
-// still needs more, the control grows to it.
-void fitPlaced(wxWindow& window) {
-    if (!dynamic_cast<wxControl*>(&window)) return;
-    const wxSize size = window.GetSize();
-    wxSize least = toolkitMinimumOf(window);
-    if (least == wxDefaultSize || !exceeds(least, size)) return;
-    if (dropThemePadding(window)) least = toolkitMinimumOf(window);
-    if (exceeds(least, size)) window.SetSize(std::max(size.x, least.x), std::max(size.y, least.y));
+// A window the layout places, grown from its corner to `need` where it is
+// less, with one line: `why` it had to.
+void growInPlace(wxWindow& window, const wxSize& need, const std::string& layout, const char* why) {
+    const wxRect placed = window.GetRect();
+    if (!exceeds(need, placed.GetSize())) return;
+    const wxSize grown(std::max(placed.width, need.x), std::max(placed.height, need.y));
+    window.SetSize(placed.x, placed.y, grown.x, grown.y);
+    VTL_LOG(vtl::kLogError) << "The layout " << layout << " places the "
+                            << (dynamic_cast<wxControl*>(&window) ? "control " : "window ") << named(window)
+                            << " at " << pixels(placed) << ", less than " << why << ": it is drawn at "
+                            << pixels(grown) << " from that corner";
 }
+
+// What GTK must be given to draw a control the layout places. A picture is
+// drawn cut to its button at any size (the layouts give bitmap buttons their
+// whole strips, which their panels cut into states later): such a button
+// needs only its border. Texts, check marks, a text line and a list's scroll
+// bars need their whole least size.
+wxSize neededByPlaced(wxWindow& window) {
+    return dynamic_cast<wxBitmapButton*>(&window) ? toolkitFrameOf(window) : toolkitMinimumOf(window);
+}
+
+// A control the layout places itself keeps its place and its size: where the
+// size is less than the theme asks, the theme's padding goes (the module's
+// own small buttons are drawn so). Only what GTK still cannot draw in that
+// rectangle grows, from the same corner, and the log says so.
+void fitPlaced(wxWindow& window, const std::string& layout) {
+    if (!dynamic_cast<wxControl*>(&window)) return;
+    const wxSize need = toolkitMinimumOf(window);
+    if (need == wxDefaultSize || !exceeds(need, window.GetSize())) return;
+    if (!dropThemePadding(window)) return;  // drawn at its place as the theme draws it
+    const wxSize stillNeeded = neededByPlaced(window);
+    if (stillNeeded != wxDefaultSize) growInPlace(window, stillNeeded, layout, "GTK draws it in");
+}
+
+// One line for a window the layout places beyond its parent's client area,
+// where part of it is never seen.
+void tellOutside(const wxWindow& window, const std::string& layout) {
+    const wxWindow* parent = window.GetParent();
+    if (!parent) return;
+    const wxRect rect = window.GetRect();
+    if (wxRect(parent->GetClientSize()).Contains(rect)) return;
+    VTL_LOG(vtl::kLogError) << "The layout " << layout << " places the window " << named(window) << " at "
+                            << pixels(rect) << ", outside the " << pixels(parent->GetClientSize())
+                            << " pixels of its parent " << named(*parent);
+}
+
+// What the fit of one frame goes by: the screen's room for its client area,
+// and its layout file as the log names it.
+struct Fitting {
+    wxSize screen;
+    std::string layout;
+};
 
 // Children first: what a window holding a sizer needs is what its items
 // need. The windows nest as deep as their layout, which the bounded loader
 // keeps shallow. `unfit` gets the first window whose sizer needs more than a
 // screen.
-void fitWindows(wxWindow& window, const wxSize& screen, std::string& unfit) {
+void fitWindows(wxWindow& window, const Fitting& fitting, std::string& unfit) {
     for (wxWindow* child : window.GetChildren())
-        if (!child->IsTopLevel()) fitWindows(*child, screen, unfit);
+        if (!child->IsTopLevel()) fitWindows(*child, fitting, unfit);
     wxSizer* sizer = window.GetSizer();
     if (!sizer) {
         if (!window.GetContainingSizer()) {
-            fitPlaced(window);
+            fitPlaced(window, fitting.layout);
+            tellOutside(window, fitting.layout);
             return;
         }
         const wxSize least = toolkitMinimumOf(window);
@@ -81,22 +130,22 @@ void fitWindows(wxWindow& window, const wxSize& screen, std::string& unfit) {
     }
     if (window.IsTopLevel()) return;
     const wxSize need = window.ClientToWindowSize(sizer->GetMinSize());
-    if (unfit.empty() && exceeds(need, screen)) unfit = beyondScreen(window, need, screen);
+    if (unfit.empty() && exceeds(need, fitting.screen)) unfit = beyondScreen(window, need, fitting.screen);
     raiseLeast(window, need);
-    // A window no sizer lays out keeps the size the layout gave it.
-    if (!window.GetContainingSizer() && exceeds(need, window.GetSize())) {
-        const wxSize size = window.GetSize();
-        window.SetSize(std::max(size.x, need.x), std::max(size.y, need.y));
-    }
+    // A window no sizer lays out keeps the size the layout gave it, unless
+    // its items cannot be laid out in it.
+    if (window.GetContainingSizer()) return;
+    growInPlace(window, need, fitting.layout, "its sizer's items need");
+    tellOutside(window, fitting.layout);
 }
 
 // Empty when the frame can hold what its sizers need; else why not.
-std::string fitFrame(wxFrame& frame) {
+std::string fitFrame(wxFrame& frame, const std::string& layout) {
     const wxSize area = wxDisplay(&frame).GetClientArea().GetSize();
     // Without a display's size the toolkit bounds no frame by it either.
     const wxSize screen = area.x > 0 && area.y > 0 ? frame.WindowToClientSize(area) : wxSize(INT_MAX, INT_MAX);
     std::string unfit;
-    fitWindows(frame, screen, unfit);
+    fitWindows(frame, Fitting{screen, layout}, unfit);
     wxSizer* sizer = frame.GetSizer();
     if (!unfit.empty() || !sizer) return unfit;
     sizer->SetSizeHints(&frame);
@@ -108,12 +157,12 @@ std::string fitFrame(wxFrame& frame) {
 
 bool loadLayoutFrame(wxFrame& frame, wxWindow* parent, const wxString& name) {
     if (!wxXmlResource::Get()->LoadFrame(&frame, parent, name)) return false;
-    const std::string unfit = fitFrame(frame);
-    if (unfit.empty()) return true;
     const wxString file = LayoutLocation::fileOf(name);
-    const wxString path = wxFileSystem::URLToFileName(file).GetFullPath();
-    VTL_LOG(vtl::kLogError) << "Cannot take the layout " << vtl::escapeForLog(vtl::pathFromToolkit(path))
-                            << ": " << unfit;
+    const std::string layout =
+        vtl::escapeForLog(vtl::pathFromToolkit(wxFileSystem::URLToFileName(file).GetFullPath()));
+    const std::string unfit = fitFrame(frame, layout);
+    if (unfit.empty()) return true;
+    VTL_LOG(vtl::kLogError) << "Cannot take the layout " << layout << ": " << unfit;
     // Nothing of it has been shown yet, so GTK has laid none of it out.
     frame.DestroyChildren();
     frame.SetSizer(nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
@@ -17,6 +18,7 @@
 #include "layouts/Frame.h"
 #include "layouts/Loader.h"
 #include "layouts/PropertyCheck.h"
+#include "vtl/Log.h"
 #include "vtl/Text.h"
 
 namespace {
@@ -24,6 +26,12 @@ namespace {
 using namespace layout_texts;
 
 void expectVerdicts(const std::vector<Case>& cases) { layout_texts::expectVerdicts(cases, layoutPropertyRefused); }
+
+std::string sizeShown(const wxSize& s) { return std::to_string(s.x) + " x " + std::to_string(s.y); }
+
+std::string shown(const wxRect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + sizeShown(r.GetSize());
+}
 
 std::string objectWith(const std::string& className, const std::string& inner) {
     return frameHolding("<object class=\"" + className + "\" name=\"X\">" + inner + "</object>");
@@ -244,9 +252,16 @@ TEST(LayoutProperties, EveryShippedLayoutIsTakenWhole) {
 
 // Controls the layout places itself, each at a size the theme thinks too
 // small: GTK warned of negative content and of scroll bars shorter than
-// their arrows when it drew them.
-TEST(LayoutFrame, ControlsItPlacesAreDrawnWithoutAWordFromGtk) {
+// their arrows when it drew them. Each stays at its place; only one whose
+// own content GTK cannot draw there grows, from that corner, and the log
+// says so.
+TEST(LayoutFrame, ControlsItPlacesAreDrawnAtTheirPlaceWithoutAWordFromGtk) {
     TempFolder dir("placed-controls");
+    // A strip of four 24 x 22 pictures, as the module's bitmap buttons get
+    // from their layouts before their panels cut them.
+    wxImage strip(96, 22);
+    strip.SetRGB(wxRect(0, 0, 96, 22), 40, 90, 120);
+    ASSERT_TRUE(strip.SaveFile(wxString::FromUTF8(dir.path() + "/strip.bmp"), wxBITMAP_TYPE_BMP));
     const std::string path = dir.write(
         "placed.xrc",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">"
@@ -254,7 +269,12 @@ TEST(LayoutFrame, ControlsItPlacesAreDrawnWithoutAWordFromGtk) {
         "<object class=\"wxPanel\" name=\"P\"><size>400,300</size>"
         // The size of the small buttons a cashier's window had.
         "<object class=\"wxButton\" name=\"SMALL\"><label>_</label><pos>0,0</pos><size>24,20</size></object>"
+        "<object class=\"wxBitmapButton\" name=\"STRIP\"><style>wxBORDER_NONE|wxBU_EXACTFIT</style>"
+        "<bitmap>strip.bmp</bitmap><pos>370,4</pos><size>24,22</size></object>"
+        "<object class=\"wxComboBox\" name=\"INPUT\"><pos>200,260</pos><size>130,26</size></object>"
         "<object class=\"wxButton\" name=\"PIXEL\"><label>Enter</label><pos>30,0</pos><size>1,1</size></object>"
+        "<object class=\"wxBitmapButton\" name=\"BORDERED\"><style>wxBU_EXACTFIT</style>"
+        "<bitmap>strip.bmp</bitmap><pos>300,40</pos><size>1,1</size></object>"
         "<object class=\"wxCheckBox\" name=\"CHECK\"><label>tick</label><pos>0,40</pos><size>1,1</size></object>"
         "<object class=\"wxTextCtrl\" name=\"FIELD\"><pos>0,60</pos><size>5,5</size></object>"
         "<object class=\"wxTextCtrl\" name=\"LINES\"><style>wxTE_MULTILINE</style><pos>0,80</pos><size>5,5</size>"
@@ -264,22 +284,112 @@ TEST(LayoutFrame, ControlsItPlacesAreDrawnWithoutAWordFromGtk) {
         "<object class=\"wxComboBox\" name=\"COMBO\"><pos>0,200</pos><size>1,1</size></object>"
         "</object></object></resource>\n");
     wxXmlResource::Get()->InitAllHandlers();  // as the module's first view does
+    wxInitAllImageHandlers();
     ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
     {
         GtkMessages gtk;
         ASSERT_TRUE(gtk.installed());
+        vtl::LogCapture log(vtl::kLogError);
         wxFrame frame;
         ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_PLACED"));
         frame.Show();
         layOutNow(frame);
         EXPECT_EQ("", gtk.text());
-        // Without the theme's padding the small button is drawn at its size;
-        // a control of a pixel grows to what its content needs.
-        EXPECT_EQ(wxSize(24, 20), frame.FindWindow(XRCID("SMALL"))->GetSize());
-        for (const char* grown : {"PIXEL", "CHECK", "FIELD", "LINES", "LIST", "COMBO"}) {
-            const wxSize size = frame.FindWindow(XRCID(grown))->GetSize();
-            EXPECT_TRUE(size.x > 5 && size.y > 5) << grown << " " << size.x << " x " << size.y;
+        // Without the theme's padding these are drawn in their rectangles:
+        // a picture wider than its button is cut to it.
+        const std::pair<const char*, wxRect> kept[] = {{"SMALL", wxRect(0, 0, 24, 20)},
+                                                       {"STRIP", wxRect(370, 4, 24, 22)},
+                                                       {"INPUT", wxRect(200, 260, 130, 26)}};
+        for (const auto& [name, rect] : kept) {
+            EXPECT_EQ(rect, frame.FindWindow(XRCID(name))->GetRect()) << name;
+            EXPECT_FALSE(log.contains("\"" + std::string(name) + "\"")) << name;
         }
+        // A control of a pixel grows, from its corner, to what its content
+        // needs; a bitmap button only to its border. Each is told once.
+        const std::pair<const char*, wxRect> grown[] = {
+            {"PIXEL", wxRect(30, 0, 1, 1)}, {"BORDERED", wxRect(300, 40, 1, 1)}, {"CHECK", wxRect(0, 40, 1, 1)},
+            {"FIELD", wxRect(0, 60, 5, 5)}, {"LINES", wxRect(0, 80, 5, 5)},      {"LIST", wxRect(0, 100, 1, 1)},
+            {"COMBO", wxRect(0, 200, 1, 1)}};
+        for (const auto& [name, placed] : grown) {
+            const wxRect rect = frame.FindWindow(XRCID(name))->GetRect();
+            EXPECT_EQ(placed.GetPosition(), rect.GetPosition()) << name;
+            EXPECT_TRUE(rect.width > placed.width && rect.height > placed.height)
+                << name << " " << rect.width << " x " << rect.height;
+            EXPECT_TRUE(log.contains("places the control \"" + std::string(name) + "\" at " + shown(placed) +
+                                     ", less than GTK draws it in: it is drawn at " + sizeShown(rect.GetSize()) +
+                                     " from that corner"))
+                << name << "\n" << log.text();
+        }
+        const wxSize bordered = frame.FindWindow(XRCID("BORDERED"))->GetSize();
+        EXPECT_TRUE(bordered.x < 24 && bordered.y < 22) << bordered.x << " x " << bordered.y;
+        EXPECT_EQ(7u, log.records().size()) << log.text();
+    }
+    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
+}
+
+// A placed panel whose sizer's items need more room than the layout gives it
+// grows from its corner, and is told; one they fit in keeps its size.
+TEST(LayoutFrame, PlacedPanelsGrowInPlaceOnlyForTheirSizersItems) {
+    TempFolder dir("placed-sizers");
+    const std::string boxed = "<object class=\"wxBoxSizer\"><orient>wxHORIZONTAL</orient><object class=\"sizeritem\">"
+                              "<object class=\"wxButton\" name=\"B\"><label>A label far wider than its panel</label>"
+                              "</object></object></object>";
+    const std::string path = dir.write(
+        "sizers.xrc",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">"
+        "<object class=\"wxFrame\" name=\"ID_SIZERS\"><size>600,200</size>"
+        "<object class=\"wxPanel\" name=\"P\"><pos>0,0</pos><size>600,200</size>"
+        "<object class=\"wxPanel\" name=\"NARROW\"><pos>10,10</pos><size>40,20</size>" +
+            boxed +
+            "</object>"
+            "<object class=\"wxPanel\" name=\"WIDE\"><pos>10,100</pos><size>500,60</size>" +
+            boxed + "</object></object></object></resource>\n");
+    wxXmlResource::Get()->InitAllHandlers();
+    ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    {
+        vtl::LogCapture log(vtl::kLogError);
+        wxFrame frame;
+        ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_SIZERS"));
+        frame.Show();
+        layOutNow(frame);
+        const wxRect narrow = frame.FindWindow(XRCID("NARROW"))->GetRect();
+        EXPECT_EQ(wxPoint(10, 10), narrow.GetPosition());
+        EXPECT_TRUE(narrow.width > 40 && narrow.height > 20) << narrow.width << " x " << narrow.height;
+        EXPECT_EQ(wxRect(10, 100, 500, 60), frame.FindWindow(XRCID("WIDE"))->GetRect());
+        ASSERT_EQ(1u, log.records().size()) << log.text();
+        EXPECT_TRUE(log.contains("places the window \"NARROW\" at (10, 10) 40 x 20, less than its sizer's items need: "
+                                 "it is drawn at " +
+                                 sizeShown(narrow.GetSize()) + " from that corner"))
+            << log.text();
+    }
+    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
+}
+
+// A window the layout places beyond its parent is left there, and told.
+TEST(LayoutFrame, WindowsPlacedOutsideTheirParentAreTold) {
+    TempFolder dir("placed-outside");
+    const std::string path = dir.write(
+        "outside.xrc",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">"
+        "<object class=\"wxFrame\" name=\"ID_OUTSIDE\"><size>200,100</size>"
+        "<object class=\"wxPanel\" name=\"P\"><pos>0,0</pos><size>200,100</size>"
+        "<object class=\"wxButton\" name=\"PAST_THE_EDGE\"><label>X</label><pos>190,10</pos><size>30,24</size>"
+        "</object>"
+        "<object class=\"wxButton\" name=\"INSIDE\"><label>X</label><pos>10,10</pos><size>30,24</size></object>"
+        "</object></object></resource>\n");
+    wxXmlResource::Get()->InitAllHandlers();
+    ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    {
+        vtl::LogCapture log(vtl::kLogError);
+        wxFrame frame;
+        ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_OUTSIDE"));
+        frame.Show();
+        layOutNow(frame);
+        EXPECT_EQ(wxRect(190, 10, 30, 24), frame.FindWindow(XRCID("PAST_THE_EDGE"))->GetRect());
+        ASSERT_EQ(1u, log.records().size()) << log.text();
+        EXPECT_TRUE(log.contains("outside.xrc places the window \"PAST_THE_EDGE\" at (190, 10) 30 x 24, outside the "
+                                 "200 x 100 pixels of its parent \"P\""))
+            << log.text();
     }
     EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
 }
