@@ -12,26 +12,18 @@
 #include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
-#include "GtkMessages.h"
 #include "LayoutTexts.h"
+#include "ShownLayouts.h"
 #include "TestFiles.h"
-#include "layouts/Frame.h"
-#include "layouts/Loader.h"
 #include "layouts/PropertyCheck.h"
 #include "vtl/Log.h"
-#include "vtl/Text.h"
 
 namespace {
 
 using namespace layout_texts;
+using namespace shown_layouts;
 
 void expectVerdicts(const std::vector<Case>& cases) { layout_texts::expectVerdicts(cases, layoutPropertyRefused); }
-
-std::string sizeShown(const wxSize& s) { return std::to_string(s.x) + " x " + std::to_string(s.y); }
-
-std::string shown(const wxRect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + sizeShown(r.GetSize());
-}
 
 std::string objectWith(const std::string& className, const std::string& inner) {
     return frameHolding("<object class=\"" + className + "\" name=\"X\">" + inner + "</object>");
@@ -283,17 +275,15 @@ TEST(LayoutFrame, ControlsItPlacesAreDrawnAtTheirPlaceWithoutAWordFromGtk) {
         "</content></object>"
         "<object class=\"wxComboBox\" name=\"COMBO\"><pos>0,200</pos><size>1,1</size></object>"
         "</object></object></resource>\n");
-    wxXmlResource::Get()->InitAllHandlers();  // as the module's first view does
     wxInitAllImageHandlers();
-    ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    LoadedLayout layout(path);
+    ASSERT_TRUE(layout.loaded());
     {
         GtkMessages gtk;
         ASSERT_TRUE(gtk.installed());
         vtl::LogCapture log(vtl::kLogError);
         wxFrame frame;
-        ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_PLACED"));
-        frame.Show();
-        layOutNow(frame);
+        ASSERT_NO_FATAL_FAILURE(showLayoutFrame(frame, "ID_PLACED"));
         EXPECT_EQ("", gtk.text());
         // Without the theme's padding these are drawn in their rectangles:
         // a picture wider than its button is cut to it.
@@ -316,7 +306,7 @@ TEST(LayoutFrame, ControlsItPlacesAreDrawnAtTheirPlaceWithoutAWordFromGtk) {
             EXPECT_TRUE(rect.width > placed.width && rect.height > placed.height)
                 << name << " " << rect.width << " x " << rect.height;
             EXPECT_TRUE(log.contains("places the control \"" + std::string(name) + "\" at " + shown(placed) +
-                                     ", less than GTK draws it in: it is drawn at " + sizeShown(rect.GetSize()) +
+                                     ", less than GTK draws it in: it is drawn at " + shown(rect.GetSize()) +
                                      " from that corner"))
                 << name << "\n" << log.text();
         }
@@ -324,7 +314,6 @@ TEST(LayoutFrame, ControlsItPlacesAreDrawnAtTheirPlaceWithoutAWordFromGtk) {
         EXPECT_TRUE(bordered.x < 24 && bordered.y < 22) << bordered.x << " x " << bordered.y;
         EXPECT_EQ(7u, log.records().size()) << log.text();
     }
-    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
 }
 
 // A placed panel whose sizer's items need more room than the layout gives it
@@ -344,14 +333,12 @@ TEST(LayoutFrame, PlacedPanelsGrowInPlaceOnlyForTheirSizersItems) {
             "</object>"
             "<object class=\"wxPanel\" name=\"WIDE\"><pos>10,100</pos><size>500,60</size>" +
             boxed + "</object></object></object></resource>\n");
-    wxXmlResource::Get()->InitAllHandlers();
-    ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    LoadedLayout layout(path);
+    ASSERT_TRUE(layout.loaded());
     {
         vtl::LogCapture log(vtl::kLogError);
         wxFrame frame;
-        ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_SIZERS"));
-        frame.Show();
-        layOutNow(frame);
+        ASSERT_NO_FATAL_FAILURE(showLayoutFrame(frame, "ID_SIZERS"));
         const wxRect narrow = frame.FindWindow(XRCID("NARROW"))->GetRect();
         EXPECT_EQ(wxPoint(10, 10), narrow.GetPosition());
         EXPECT_TRUE(narrow.width > 40 && narrow.height > 20) << narrow.width << " x " << narrow.height;
@@ -359,10 +346,9 @@ TEST(LayoutFrame, PlacedPanelsGrowInPlaceOnlyForTheirSizersItems) {
         ASSERT_EQ(1u, log.records().size()) << log.text();
         EXPECT_TRUE(log.contains("places the window \"NARROW\" at (10, 10) 40 x 20, less than its sizer's items need: "
                                  "it is drawn at " +
-                                 sizeShown(narrow.GetSize()) + " from that corner"))
+                                 shown(narrow.GetSize()) + " from that corner"))
             << log.text();
     }
-    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
 }
 
 // A window the layout places beyond its parent is left there, and told.
@@ -377,21 +363,18 @@ TEST(LayoutFrame, WindowsPlacedOutsideTheirParentAreTold) {
         "</object>"
         "<object class=\"wxButton\" name=\"INSIDE\"><label>X</label><pos>10,10</pos><size>30,24</size></object>"
         "</object></object></resource>\n");
-    wxXmlResource::Get()->InitAllHandlers();
-    ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(path)));
+    LoadedLayout layout(path);
+    ASSERT_TRUE(layout.loaded());
     {
         vtl::LogCapture log(vtl::kLogError);
         wxFrame frame;
-        ASSERT_TRUE(loadLayoutFrame(frame, nullptr, "ID_OUTSIDE"));
-        frame.Show();
-        layOutNow(frame);
+        ASSERT_NO_FATAL_FAILURE(showLayoutFrame(frame, "ID_OUTSIDE"));
         EXPECT_EQ(wxRect(190, 10, 30, 24), frame.FindWindow(XRCID("PAST_THE_EDGE"))->GetRect());
         ASSERT_EQ(1u, log.records().size()) << log.text();
         EXPECT_TRUE(log.contains("outside.xrc places the window \"PAST_THE_EDGE\" at (190, 10) 30 x 24, outside the "
                                  "200 x 100 pixels of its parent \"P\""))
             << log.text();
     }
-    EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path)));
 }
 
 }  // namespace

@@ -9,25 +9,21 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
-#include "GtkMessages.h"
+#include "ShownLayouts.h"
 #include "WindowsTestHost.h"
-#include "layouts/Frame.h"
-#include "layouts/Loader.h"
 #include "vtl/Log.h"
-#include "vtl/Text.h"
 
 namespace {
+
+using namespace shown_layouts;
 
 // One window the layout places, as the layout says.
 struct Placed {
@@ -39,12 +35,6 @@ struct Placed {
     std::string subclass;  // the module's own class it is made of
     bool placeholder = false;  // where the module puts a control of its own
 };
-
-// A rectangle as the failures show it: "(x, y) w x h".
-std::string shown(const wxRect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.width) + " x " +
-           std::to_string(r.height);
-}
 
 std::string childText(const wxXmlNode& element, const char* name) {
     for (const wxXmlNode* child = element.GetChildren(); child; child = child->GetNext())
@@ -150,10 +140,7 @@ Drawn drawnByGtk(wxWindow& window) {
 
 class ShippedFrames : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        wxInitAllImageHandlers();
-        wxXmlResource::Get()->InitAllHandlers();  // as the module's first view does
-    }
+    static void SetUpTestSuite() { wxInitAllImageHandlers(); }
     ShippedFrames() { host.folders.setFolder("mahjong", resources()); }
 
     windowstest::WindowsHost host;
@@ -168,14 +155,13 @@ TEST_F(ShippedFrames, PlacedWindowsStandWhereTheirLayoutPutsThem) {
         files.insert(shipped.file);
         const std::vector<Placed> placed = placedIn(shipped);
         placedWindows += placed.size();
-        ASSERT_TRUE(loadLayoutFile(vtl::toUnicode(shipped.path)));
+        LoadedLayout layout(shipped.path);
+        ASSERT_TRUE(layout.loaded());
         {
             GtkMessages gtk;
             vtl::LogCapture log(vtl::kLogError);
             auto* frame = new wxFrame;
-            ASSERT_TRUE(loadLayoutFrame(*frame, nullptr, wxString::FromUTF8(shipped.name)));
-            frame->Show();
-            layOutNow(*frame);
+            ASSERT_NO_FATAL_FAILURE(showLayoutFrame(*frame, shipped.name));
             for (const Placed& p : placed) {
                 // The toolkit names a placeholder's container after it, with
                 // an id of its own.
@@ -200,7 +186,6 @@ TEST_F(ShippedFrames, PlacedWindowsStandWhereTheirLayoutPutsThem) {
             EXPECT_EQ("", log.text());
             frame->Destroy();
         }
-        EXPECT_TRUE(wxXmlResource::Get()->Unload(wxString::FromUTF8(shipped.path)));
     }
     EXPECT_EQ(7u, files.size()) << "the six window layouts and the console's";
     EXPECT_GT(placedWindows, 0u);
