@@ -78,8 +78,8 @@ std::string usageText() {
            "                    with the scenario's pauses; what happens is printed on stdout\n"
            "  --module PATH     the module library to load (default: libmahjong.so beside\n"
            "                    this program)\n"
-           "  --resources DIR   the module's resource folder (default: the source tree's\n"
-           "                    resources/)\n"
+           "  --resources DIR   the module's resource folder (default: the build's\n"
+           "                    resources/, the committed files with the generated art)\n"
            "  --log-dir DIR     folder of the log files: host.log, track_<user>.log and the\n"
            "                    game logs in DIR/games (default: mahjong-host in the\n"
            "                    temporary folder)\n"
@@ -94,7 +94,9 @@ std::string usageText() {
            "\n"
            "Exit code: 0 when every step ran and every expected request came; 1 when a\n"
            "request did not come or a step failed; 2 for a bad command line, scenario,\n"
-           "configuration or module.\n";
+           "configuration, resource folder or module; 3 when every step passed but the\n"
+           "run's records are incomplete (a log or the report on standard output could\n"
+           "not be written in whole).\n";
 }
 
 }  // namespace devhost

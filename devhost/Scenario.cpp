@@ -717,9 +717,7 @@ private:
 }  // namespace
 
 bool readScenarioFile(const std::string& path, std::string& text, std::string& why) {
-    const vtl::FileRead read = vtl::readBoundedFile(path, kLargestScenarioFile, text, why);
-    if (read == vtl::FileRead::Missing) why.clear();
-    return read == vtl::FileRead::Done;
+    return vtl::readBoundedFile(path, kLargestScenarioFile, text, why) == vtl::FileRead::Done;
 }
 
 bool parseScenario(const std::string& text, const std::string& file, Scenario& out,

@@ -89,7 +89,7 @@ struct Scenario {
 };
 
 // Reads a file an `include` step names into `text`; false when it cannot,
-// with the reason in `why` (left empty for a file that is not there).
+// with the reason in `why` (as the system gives it: "No such file or directory").
 using ScenarioReader =
     std::function<bool(const std::string& path, std::string& text, std::string& why)>;
 // Reads the file from the disk: a plain file of at most kLargestScenarioFile

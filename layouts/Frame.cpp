@@ -156,6 +156,10 @@ std::string fitFrame(wxFrame& frame, const std::string& layout) {
 }  // namespace
 
 bool loadLayoutFrame(wxFrame& frame, wxWindow* parent, const wxString& name) {
+    // A layout that was refused, or never there, leaves no resource: the
+    // caller tells that in its own words, so the toolkit is not asked for it
+    // (it would log its own error too).
+    if (!wxXmlResource::Get()->GetResourceNode(name)) return false;
     if (!wxXmlResource::Get()->LoadFrame(&frame, parent, name)) return false;
     const wxString file = LayoutLocation::fileOf(name);
     const std::string layout =

@@ -16,6 +16,6 @@ class wxWindow;
 // line naming its file: the frame is left empty, and the layout is unloaded,
 // so that the windows made from it later go without it.
 //
-// False when the toolkit built no frame (no such layout loaded): the caller
-// makes its frame without one.
+// False when the toolkit built no frame (no such layout loaded, which is
+// not logged here): the caller tells it and makes its frame without one.
 bool loadLayoutFrame(wxFrame& frame, wxWindow* parent, const wxString& name);

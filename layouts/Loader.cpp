@@ -55,8 +55,12 @@ std::string refusalOf(const wxXmlNode& root) {
 
 bool loadLayoutFile(const std::wstring& path) {
     auto document = std::make_unique<wxXmlDocument>();
-    if (!vtl::loadXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document)) return false;
     const std::string shownPath = vtl::escapeForLog(vtl::bytePath(path));
+    std::string unread;
+    if (!vtl::readXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document, unread)) {
+        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath << ": " << unread;
+        return false;
+    }
     // The toolkit finds the layout's pictures from its file's name, in the
     // charset it takes file names in.
     wxString file;

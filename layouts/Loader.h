@@ -6,7 +6,8 @@
 // only through here. The toolkit's layout loader works by recursion over the
 // document, so a file nested deeper, or larger, than a window layout can be
 // is refused before it sees it: false with one log line that names the file
-// and the reason (the bounded XML loader's), and so is one holding an object
+// and the reason ("Cannot take the layout PATH: larger than 1048576 bytes",
+// the bounded XML loader's reason), and so is one holding an object
 // of a class the module's windows are not built from, or a reference
 // (layouts/ClassCheck.h), a number beyond what a screen holds
 // (layouts/ValueCheck.h), or a value the toolkit does not take

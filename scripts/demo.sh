@@ -10,6 +10,7 @@
 #   frame.png          the screen when the deal has played
 #   table-midgame.png  the table frame after the user's ting
 #   result-window.png  the screen after the win, the result window up
+# and tells, for each, whether it shows the same pixels as its copy in docs/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -51,7 +52,8 @@ for pair in "${pictures[@]}"; do
   shot="$out/shots/${pair%%:*}"
   if [ -e "$shot" ]; then
     cp "$shot" "$out/${pair##*:}"
-    echo "picture: $out/${pair##*:}"
+    # Told, never failed: fonts and themes may draw otherwise elsewhere.
+    echo "picture: $("$build/bin/mahjong_picturecompare" "$out/${pair##*:}" "$root/docs/${pair##*:}" 2>&1)"
   else
     echo "picture missing: $shot" >&2
     status=1

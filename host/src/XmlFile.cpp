@@ -65,10 +65,11 @@ size_t xmlElementDepth(const std::string& text, size_t limit) {
     return deepest;
 }
 
-bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
-                 wxXmlDocument& document) {
+bool readXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
+                 wxXmlDocument& document, std::string& why) {
     const std::string file = bytePath(path);
-    std::string text, why;
+    std::string text;
+    why.clear();
     if (file.empty()) {
         why = "no file name";
     } else if (readBoundedFile(file, maxBytes, text, why) == FileRead::Done) {
@@ -85,7 +86,14 @@ bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
         if (document.Load(in, "UTF-8") && document.IsOk() && document.GetRoot()) return true;
         why = "not well-formed XML";
     }
-    VTL_LOG(kLogError) << "Cannot read the XML file " << escapeForLog(file) << ": " << why;
+    return false;
+}
+
+bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
+                 wxXmlDocument& document) {
+    std::string why;
+    if (readXmlFile(path, maxDepth, maxBytes, document, why)) return true;
+    VTL_LOG(kLogError) << "Cannot read the XML file " << escapeForLog(bytePath(path)) << ": " << why;
     return false;
 }
 

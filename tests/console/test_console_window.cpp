@@ -277,7 +277,7 @@ TEST_F(ConsoleWindowTest, ALayoutNestedTooDeepIsRefusedBeforeTheToolkitLoadsIt) 
     log.clear();
     EXPECT_FALSE(layout.ensureLoaded());
     EXPECT_EQ(1u, log.records().size()) << log.text();
-    EXPECT_TRUE(log.contains("Cannot read the XML file " + dir.file("console.xrc") + ": ")) << log.text();
+    EXPECT_TRUE(log.contains("Cannot take the layout " + dir.file("console.xrc") + ": ")) << log.text();
 }
 
 using Respelling = std::vector<std::pair<std::string, std::string>>;
@@ -400,7 +400,8 @@ TEST_F(ConsoleWindowTest, ALayoutWhoseControlsCannotFitTheScreenIsRefusedWithOne
     auto* next = new TypedConsole;
     EXPECT_FALSE(next->getFrame()->hasControls());
     EXPECT_EQ(1u, recordsWith(log, "Cannot take the layout ")) << log.text();
-    EXPECT_TRUE(log.contains("Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
+    EXPECT_EQ(1u, recordsWith(log, "Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
+    EXPECT_FALSE(log.contains("XRC error")) << log.text();
 }
 
 TEST_F(ConsoleWindowTest, TheFactoryMakesTheConsoleOfEachKind) {

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"include a.scn b.scn",
                   "s.scn:1: include needs one file name (a bare word or a quoted text)"},
         Malformed{"include \"\"", "s.scn:1: include needs one file name (a bare word or a quoted text)"},
-        Malformed{"include missing.scn", "s.scn:1: cannot read the included file missing.scn"}));
+        Malformed{"include missing.scn", "s.scn:1: cannot read the included file missing.scn: No such file or directory"}));
 
 ::testing::AssertionResult parses(const char* text, const char* file, Scenario& s) {
     std::vector<std::string> errors;
@@ -532,10 +532,13 @@ struct FakeFiles {
     std::map<std::string, std::string> files;
     std::vector<std::string> asked;
     devhost::ScenarioReader reader() {
-        return [this](const std::string& path, std::string& text, std::string&) {
+        return [this](const std::string& path, std::string& text, std::string& why) {
             asked.push_back(path);
             auto it = files.find(path);
-            if (it == files.end()) return false;
+            if (it == files.end()) {
+                why = "No such file or directory";
+                return false;
+            }
             text = it->second;
             return true;
         };
@@ -589,7 +592,7 @@ TEST(ScenarioInclude, ErrorsNameTheFileAndLineThatHoldThem) {
         {"include self.scn", {"self.scn:1: including self.scn here makes a cycle: it is being read already"}},
         {"include a.scn", {"b.scn:1: including a.scn here makes a cycle: it is being read already"}},
         {"include m.scn", {"m.scn:1: including m.scn here makes a cycle: it is being read already"}},
-        {"include nowhere/x.scn", {"m.scn:1: cannot read the included file nowhere/x.scn"}},
+        {"include nowhere/x.scn", {"m.scn:1: cannot read the included file nowhere/x.scn: No such file or directory"}},
         {"session t kind=1\ninclude twice.scn", {"twice.scn:1: session 't' is already defined at m.scn:1"}},
         {"include twice.scn\nsession t kind=1", {"m.scn:2: session 't' is already defined at twice.scn:1"}},
         {"include deep.scn",
@@ -728,7 +731,7 @@ TEST(ScenarioParser, MissingFileIsOneErrorNamingIt) {
     std::vector<std::string> errors;
     EXPECT_FALSE(devhost::loadScenario("/nonexistent/x.scn", s, errors));
     EXPECT_EQ(errors,
-              std::vector<std::string>{"/nonexistent/x.scn: cannot read the scenario file"});
+              std::vector<std::string>{"/nonexistent/x.scn: cannot read the scenario file: No such file or directory"});
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST(LayoutFile, TakesWhatALayoutCanBeAndRefusesTheRest) {
         EXPECT_EQ(c.refusal == nullptr, loadLayoutFile(vtl::toUnicode(path))) << c.name;
         if (c.refusal) {
             ASSERT_EQ(1u, log.records().size()) << c.name << "\n" << log.text();
-            EXPECT_TRUE(log.contains(path + ": " + c.refusal)) << log.text();
+            // Read or built, a refusal reads one way.
+            EXPECT_TRUE(log.contains("Cannot take the layout " + path + ": " + c.refusal)) << log.text();
         }
         EXPECT_EQ(c.refusal == nullptr, wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << c.name;
     }

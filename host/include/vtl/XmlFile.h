@@ -17,6 +17,11 @@ namespace vtl {
 bool loadXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
                  wxXmlDocument& document);
 
+// The same reading without the log line: false with the reason in `why`
+// ("larger than 1048576 bytes"), for a caller that tells it in its own words.
+bool readXmlFile(const std::wstring& path, size_t maxDepth, size_t maxBytes,
+                 wxXmlDocument& document, std::string& why);
+
 // The deepest element nesting of a UTF-8 document, counted without building
 // anything; stops counting (and gives what it has) once past `limit`.
 size_t xmlElementDepth(const std::string& text, size_t limit);

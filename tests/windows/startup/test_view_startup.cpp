@@ -164,7 +164,7 @@ TEST(ViewStartup, LayoutsNestedTooDeepNeverReachTheToolkit) {
     setResourceWaitSleeper(nullptr);
     for (const char* file : kWindowLayoutFiles) {
         const std::string path = dir.file(file);
-        EXPECT_EQ(1u, countOf(log.text(), "Cannot read the XML file " + path + ": ")) << file << "\n" << log.text();
+        EXPECT_EQ(1u, countOf(log.text(), "Cannot take the layout " + path + ": ")) << file << "\n" << log.text();
         EXPECT_FALSE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << file << " was loaded";
     }
 }
