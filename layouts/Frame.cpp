@@ -12,6 +12,7 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "layouts/Loader.h"
 #include "layouts/ToolkitMinimum.h"
 #include "layouts/Walk.h"
 #include "vtl/Log.h"
@@ -166,7 +167,7 @@ bool loadLayoutFrame(wxFrame& frame, wxWindow* parent, const wxString& name) {
         vtl::escapeForLog(vtl::pathFromToolkit(wxFileSystem::URLToFileName(file).GetFullPath()));
     const std::string unfit = fitFrame(frame, layout);
     if (unfit.empty()) return true;
-    VTL_LOG(vtl::kLogError) << "Cannot take the layout " << layout << ": " << unfit;
+    refuseLayout(layout, unfit);
     // Nothing of it has been shown yet, so GTK has laid none of it out.
     frame.DestroyChildren();
     frame.SetSizer(nullptr);

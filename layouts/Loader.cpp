@@ -53,28 +53,25 @@ std::string refusalOf(const wxXmlNode& root) {
 
 }  // namespace
 
+bool refuseLayout(const std::string& shownPath, const std::string& why) {
+    VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath << ": " << why;
+    return false;
+}
+
 bool loadLayoutFile(const std::wstring& path) {
     auto document = std::make_unique<wxXmlDocument>();
     const std::string shownPath = vtl::escapeForLog(vtl::bytePath(path));
     std::string unread;
-    if (!vtl::readXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document, unread)) {
-        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath << ": " << unread;
-        return false;
-    }
+    if (!vtl::readXmlFile(path, kMaxLayoutDepth, kMaxLayoutBytes, *document, unread))
+        return refuseLayout(shownPath, unread);
     // The toolkit finds the layout's pictures from its file's name, in the
     // charset it takes file names in.
     wxString file;
-    if (!vtl::toolkitPath(path, file)) {
-        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath
-                                << ": the toolkit cannot name its file in the charset it takes file names in";
-        return false;
-    }
+    if (!vtl::toolkitPath(path, file))
+        return refuseLayout(shownPath, "the toolkit cannot name its file in the charset it takes file names in");
     dropOtherPlatforms(*document->GetRoot());
     const std::string refusal = refusalOf(*document->GetRoot());
-    if (!refusal.empty()) {
-        VTL_LOG(vtl::kLogError) << "Cannot take the layout " << shownPath << ": " << refusal;
-        return false;
-    }
+    if (!refusal.empty()) return refuseLayout(shownPath, refusal);
     // The layout resource owns the document from here on, under the name the
     // toolkit gives a file it loads itself (its Unload finds it by the path);
     // its pictures are found from there.

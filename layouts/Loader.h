@@ -20,6 +20,11 @@
 // none in its place.
 bool loadLayoutFile(const std::wstring& path);
 
+// The one line a refused layout is told with, whatever refused it (the file,
+// a check, or a frame that cannot hold its items): "Cannot take the layout
+// PATH: WHY", PATH as the log shows a path. Always false.
+bool refuseLayout(const std::string& shownPath, const std::string& why);
+
 // What a layout may be: far beyond the module's own (a few kilobytes, a
 // dozen levels deep), and well inside what the toolkit's recursion bears.
 constexpr size_t kMaxLayoutDepth = 64;

@@ -222,6 +222,12 @@ bool LogCapture::contains(const std::string& piece) const {
     return text().find(piece) != std::string::npos;
 }
 
+size_t LogCapture::count(const std::string& piece) const {
+    size_t found = 0;
+    for (const std::string& record : records()) found += record.find(piece) != std::string::npos;
+    return found;
+}
+
 void LogCapture::clear() {
     std::lock_guard<std::mutex> lock(sink_->mutex);
     sink_->records.clear();

@@ -317,12 +317,6 @@ private:
     TempFolder folder_{"console-layout"};
 };
 
-size_t recordsWith(const vtl::LogCapture& log, const std::string& piece) {
-    size_t count = 0;
-    for (const std::string& record : log.records()) count += record.find(piece) != std::string::npos;
-    return count;
-}
-
 std::string shown(const wxSize& size) { return std::to_string(size.x) + " x " + std::to_string(size.y); }
 
 // Nothing to mend: the window as the toolkit alone makes it of the layout.
@@ -392,15 +386,15 @@ TEST_F(ConsoleWindowTest, ALayoutWhoseControlsCannotFitTheScreenIsRefusedWithOne
     ConsoleFrame* frame = console->getFrame();
     EXPECT_FALSE(frame->hasControls());
     EXPECT_TRUE(frame->GetChildren().empty());
-    ASSERT_EQ(1u, recordsWith(log, "Cannot take the layout ")) << log.text();
+    ASSERT_EQ(1u, log.count("Cannot take the layout ")) << log.text();
     EXPECT_TRUE(log.contains("Cannot take the layout " + layout.path + ": the sizer of the window \"ID_CONSOLE_PANEL\""
                              " needs ")) << log.text();
     EXPECT_TRUE(log.contains(" pixels for its items, more than a screen holds: " + shown(screen))) << log.text();
     // Unloaded: the next console goes without it, as without the file.
     auto* next = new TypedConsole;
     EXPECT_FALSE(next->getFrame()->hasControls());
-    EXPECT_EQ(1u, recordsWith(log, "Cannot take the layout ")) << log.text();
-    EXPECT_EQ(1u, recordsWith(log, "Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
+    EXPECT_EQ(1u, log.count("Cannot take the layout ")) << log.text();
+    EXPECT_EQ(1u, log.count("Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
     EXPECT_FALSE(log.contains("XRC error")) << log.text();
 }
 

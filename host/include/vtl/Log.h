@@ -102,6 +102,7 @@ public:
     std::string text() const;  // every record, each followed by '\n'
     std::vector<std::string> records() const;
     bool contains(const std::string& piece) const;
+    size_t count(const std::string& piece) const;  // the records holding it
     void clear();
 
 private:

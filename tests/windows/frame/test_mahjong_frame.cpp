@@ -79,9 +79,7 @@ TEST(MahjongFrame, WithoutItsLayoutIsAnEmptyFrameThatSaysWhy) {
     auto* frame = new QXMahjongFrame(table.view, nullptr, -1, "t", wxPoint(0, 0), wxSize(1024, 738), 0);
     frame->attachPanel(table.view);
     // Told once, in the module's words; the toolkit is not asked for it.
-    EXPECT_EQ(log.text().find("Missing wxXmlResource::Get()->Load() in OnInit()?"),
-              log.text().rfind("Missing wxXmlResource::Get()->Load() in OnInit()?"));
-    EXPECT_TRUE(log.contains("Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
+    EXPECT_EQ(1u, log.count("Missing wxXmlResource::Get()->Load() in OnInit()?")) << log.text();
     EXPECT_FALSE(log.contains("XRC error")) << log.text();
     EXPECT_EQ(frame->getPanel(), nullptr);
     EXPECT_TRUE(frame->isShaped());

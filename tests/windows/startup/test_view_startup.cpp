@@ -147,12 +147,6 @@ private:
     std::string dir_;
 };
 
-size_t countOf(const std::string& text, const std::string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
-
 TEST(ViewStartup, LayoutsNestedTooDeepNeverReachTheToolkit) {
     windowstest::WindowsHost host;
     TempFolder dir("deep-layouts");
@@ -164,7 +158,7 @@ TEST(ViewStartup, LayoutsNestedTooDeepNeverReachTheToolkit) {
     setResourceWaitSleeper(nullptr);
     for (const char* file : kWindowLayoutFiles) {
         const std::string path = dir.file(file);
-        EXPECT_EQ(1u, countOf(log.text(), "Cannot take the layout " + path + ": ")) << file << "\n" << log.text();
+        EXPECT_EQ(1u, log.count("Cannot take the layout " + path + ": ")) << file << "\n" << log.text();
         EXPECT_FALSE(wxXmlResource::Get()->Unload(wxString::FromUTF8(path))) << file << " was loaded";
     }
 }

@@ -63,11 +63,6 @@ protected:
         SafePtr<vtl::Event> event(new vtl::ClientObjNotifyEvent("mahjong", request.get(), true));
         GameManager::instance()->handleEvent(event.get());
     }
-    size_t count(const std::string& piece) const {
-        size_t n = 0;
-        for (const std::string& record : log.records()) n += record.find(piece) != std::string::npos;
-        return n;
-    }
 
     NoResourceWaits noWaits;
     WindowsHost host;
@@ -97,7 +92,7 @@ TEST_F(ManagedViewsTest, EachKindGetsItsViewAndLosesItWithItsClient) {
         ASSERT_EQ(1u, client->getViews().size());
         EXPECT_TRUE(c.is(client->getViews()[0])) << c.session->getKind();
     }
-    EXPECT_EQ(4u, count("Attached to gameclient "));
+    EXPECT_EQ(4u, log.count("Attached to gameclient "));
     // The two seats in their buy-in asked for their buy-in windows and
     // nothing else.
     std::map<std::string, wxSize> asked;
@@ -113,8 +108,8 @@ TEST_F(ManagedViewsTest, EachKindGetsItsViewAndLosesItWithItsClient) {
     log.clear();
     setSessions({});
     EXPECT_TRUE(GameManager::instance()->getClients().empty());
-    EXPECT_EQ(4u, count("Delete SoundContext OK."));
-    EXPECT_EQ(0u, count("Delete Frame"));
+    EXPECT_EQ(4u, log.count("Delete SoundContext OK."));
+    EXPECT_EQ(0u, log.count("Delete Frame"));
 }
 
 TEST_F(ManagedViewsTest, AViewIsDestroyedOnceHoweverOftenItIsAskedFor) {
@@ -124,12 +119,12 @@ TEST_F(ManagedViewsTest, AViewIsDestroyedOnceHoweverOftenItIsAskedFor) {
     log.clear();
     destroyView(view);
     EXPECT_TRUE(clientOf(ring)->getViews().empty());
-    EXPECT_EQ(1u, count("Destroy gameview "));
-    EXPECT_EQ(1u, count("Removed from model "));
-    EXPECT_EQ(1u, count("Delete SoundContext OK."));
+    EXPECT_EQ(1u, log.count("Destroy gameview "));
+    EXPECT_EQ(1u, log.count("Removed from model "));
+    EXPECT_EQ(1u, log.count("Delete SoundContext OK."));
     destroyView(view);  // the second confirmation of the same close
-    EXPECT_EQ(1u, count("Destroy gameview "));
-    EXPECT_EQ(1u, count("request ignored"));
+    EXPECT_EQ(1u, log.count("Destroy gameview "));
+    EXPECT_EQ(1u, log.count("request ignored"));
 }
 
 // An observer in a state whose table window stays hidden.
